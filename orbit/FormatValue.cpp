@@ -1,0 +1,74 @@
+#include "FormatValue.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace stern {
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+
+void AppendDigits(std::string& out, std::string_view digits, std::string_view separator,
+                  int integerDigits) {
+    // `digits` holds no trailing zeros; `integerDigits` may be <= 0 (leading
+    // zeros after the separator) or beyond the digits (trailing zeros before it).
+    if (integerDigits <= 0) {
+        out += '0';
+        out += separator;
+        out.append(static_cast<std::size_t>(-integerDigits), '0');
+        out += digits;
+        return;
+    }
+    const auto whole = static_cast<std::size_t>(integerDigits);
+    if (whole >= digits.size()) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+        return;
+    }
+    out += digits.substr(0, whole);
+    out += separator;
+    out += digits.substr(whole);
+}
+
+}  // namespace
+
+std::string FormatValue(long double value, std::string_view decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0.0L) return "0";
+
+    // The C library rounds the exact binary value correctly to 15 digits:
+    // "d.dddddddddddddde[+-]x".
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, value);
+    std::string_view text(buffer);
+
+    std::string out;
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t ePos = text.find('e');
+    const int exponent = std::atoi(buffer + (buffer[0] == '-' ? 1 : 0) + ePos + 1);
+
+    std::string digits;
+    digits.reserve(SignificantDigits);
+    for (const char c : text.substr(0, ePos)) {
+        if (c != '.') digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    const bool fixed = exponent >= -5 && exponent < SignificantDigits;
+    if (fixed) {
+        AppendDigits(out, digits, decimalSeparator, exponent + 1);
+    } else {
+        AppendDigits(out, digits, decimalSeparator, 1);
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return out;
+}
+
+}  // namespace stern

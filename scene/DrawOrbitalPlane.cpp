@@ -1,0 +1,76 @@
+#include "scene/DrawOrbitalPlane.h"
+
+#include "orbit/CheckedInteger.h"
+#include "orbit/Constants.h"
+
+namespace stern {
+
+namespace {
+
+// Fixed pixels of the outline; none depends on the size of the drawing area.
+constexpr std::int32_t LeftSide = 130;       // trapezoid sides before the perspective shift
+constexpr std::int32_t RightSide = 783;
+constexpr long double HalfDepth = 600.0L;    // half-depth of an untilted plane
+constexpr long double FocusRow = 493.0L;
+constexpr double NodeLineLeft = 115.0;
+constexpr double NodeLineRight = 795.0;
+
+PixelPoint RotateToPixel(const OrbitProjection& projection, double x, double y) {
+    const RotatedPoint turned = RotateAboutFocus(projection, x, y);
+    return {RoundToInt(turned.X), RoundToInt(turned.Y)};
+}
+
+}  // namespace
+
+RotatedPoint RotateAboutFocus(const OrbitProjection& p, double x, double y) {
+    using Real = long double;
+    const Real dx = Real(x) - Real(FocusX);
+    const Real dy = Real(y) - Real(FocusY);
+    return {static_cast<double>(p.CosNode * dx - p.SinNode * dy + Real(FocusX)),
+            static_cast<double>(p.SinNode * dx + p.CosNode * dy + Real(FocusY))};
+}
+
+RotatedPoint RotateAboutFocus(const OrbitState& state, double x, double y) {
+    return RotateAboutFocus(MakeOrbitProjection(state), x, y);
+}
+
+void DrawOrbitalPlane(OffscreenImage& image, const OrbitState& state,
+                      const OrbitProjection& projection) {
+    using Real = long double;
+    image.Pen.Color = Black;
+
+    // Perspective shift in whole degrees, the inclination folded into 0..90.
+    const Real i = state.Inclination;
+    const std::int32_t shift =
+        i > HalfPi ? RoundToInt((Pi - i) * 180.0L / Pi) : RoundToInt(i * 180.0L / Pi);
+    const std::int32_t x1 = CheckedSubtract(LeftSide, shift);
+    const std::int32_t x2 = CheckedAdd(LeftSide, shift);
+    const std::int32_t x3 = CheckedSubtract(RightSide, shift);
+    const std::int32_t x4 = CheckedAdd(RightSide, shift);
+
+    // The long edge lies on the near side: below the focus row for i < 90 deg.
+    const std::int32_t nearY = RoundToInt(projection.CosInclination * HalfDepth + FocusRow);
+    const std::int32_t farY = RoundToInt(FocusRow - projection.CosInclination * HalfDepth);
+
+    const PixelPoint p1 = RotateToPixel(projection, x1, nearY);
+    const PixelPoint p2 = RotateToPixel(projection, x2, farY);
+    const PixelPoint p3 = RotateToPixel(projection, x3, farY);
+    const PixelPoint p4 = RotateToPixel(projection, x4, nearY);
+    const PixelPoint p5 = RotateToPixel(projection, NodeLineLeft, FocusY);
+    const PixelPoint p6 = RotateToPixel(projection, NodeLineRight, FocusY);
+
+    image.MoveTo(p1.X, p1.Y);
+    image.LineTo(p2.X, p2.Y);
+    image.LineTo(p3.X, p3.Y);
+    image.LineTo(p4.X, p4.Y);
+    image.LineTo(p1.X, p1.Y);
+    image.MoveTo(p5.X, p5.Y);
+    image.LineTo(p6.X, p6.Y);
+    image.MoveTo(state.CentreX, state.CentreY);
+}
+
+void DrawOrbitalPlane(OffscreenImage& image, const OrbitState& state) {
+    DrawOrbitalPlane(image, state, MakeOrbitProjection(state));
+}
+
+}  // namespace stern

@@ -1,0 +1,75 @@
+#pragma once
+// The off-screen raster every scene is drawn into before it is shown.
+
+#include <cstdint>
+#include <vector>
+
+#include "scene/Colour.h"
+#include "scene/Picture.h"
+
+namespace stern {
+
+class OffscreenImage;
+
+// The visible drawing area: it receives whole copies of the raster.
+class DrawingArea {
+public:
+    virtual ~DrawingArea() = default;
+    virtual void ShowCopy(const OffscreenImage& image) = 0;
+};
+
+// Lines are always one pixel wide and solid; the width is kept because the
+// drawing routines set it, and 1 is the only width the program uses.
+struct PenState {
+    Colour Color = Black;
+    std::int32_t Width = 1;
+};
+
+// A raster of 32-bit pixels with the few drawing operations the scene needs:
+// set a pixel, move the pen, draw a line, draw a picture at the top left, and
+// copy the whole raster to a drawing area.
+class OffscreenImage {
+public:
+    static constexpr std::int32_t DefaultWidth = 800;
+    static constexpr std::int32_t DefaultHeight = 594;
+
+    OffscreenImage(std::int32_t width = DefaultWidth, std::int32_t height = DefaultHeight,
+                   Colour fill = White);
+
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+    const Colour* Data() const { return pixels_.data(); }
+    Colour* Data() { return pixels_.data(); }
+    PictureView View() const { return {pixels_.data(), width_, height_, width_}; }
+
+    // Reads one pixel; (x, y) must lie inside.
+    Colour Pixel(std::int32_t x, std::int32_t y) const;
+    // Sets one pixel; a pixel outside the raster is ignored.
+    void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+    void Fill(Colour colour);
+
+    PenState Pen;
+    void MoveTo(std::int32_t x, std::int32_t y);
+    // Draws from the current position to (x, y), which is left unset and
+    // becomes the current position; consecutive lines form a polyline without
+    // doubled pixels. What falls outside the raster is clipped arithmetically,
+    // so far-away end points cost nothing.
+    void LineTo(std::int32_t x, std::int32_t y);
+    std::int32_t PenX() const { return penX_; }
+    std::int32_t PenY() const { return penY_; }
+
+    // Copies a picture at its own size into the top-left corner; pixels
+    // outside it keep their content.
+    void Draw(const PictureView& picture);
+
+    void CopyTo(DrawingArea& area) const { area.ShowCopy(*this); }
+
+private:
+    std::int32_t width_;
+    std::int32_t height_;
+    std::vector<Colour> pixels_;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+};
+
+}  // namespace stern

@@ -1,0 +1,18 @@
+#pragma once
+// The whole model scene, rebuilt from the controls and shown.
+
+#include "scene/SceneContext.h"
+
+namespace stern {
+
+// Number of vertices of the orbit polyline: t = 0, 0.005, ..., 6.280.
+inline constexpr int OrbitPolylineVertices = 1257;
+
+// Rebuilds the scene from the current controls: background pictures, line of
+// apsides, centre and black-hole markers, orbital-plane outline and the orbit
+// polyline, then copies the raster to the drawing area. A failing range or
+// overflow check stops it where it fails, before the copy, so the drawing
+// area keeps showing the previous scene.
+void RedrawScene(SceneContext& scene);
+
+}  // namespace stern
