@@ -7,10 +7,15 @@
 
 namespace stern {
 
+double FocalDistance(const OrbitState& state) {
+    using Real = long double;
+    return static_cast<double>(Real(state.SemiMajorAxis) * Real(state.Eccentricity));
+}
+
 OrbitProjection MakeOrbitProjection(const OrbitState& state) {
     using Real = long double;
     OrbitProjection p;
-    p.FocalDistance = static_cast<double>(Real(state.SemiMajorAxis) * Real(state.Eccentricity));
+    p.FocalDistance = FocalDistance(state);
     p.CosPeriastron = std::cos(Real(state.PeriastronAngle));
     p.SinPeriastron = std::sin(Real(state.PeriastronAngle));
     p.CosInclination = std::cos(Real(state.Inclination));
@@ -42,8 +47,13 @@ SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y) {
 
 std::int32_t ComputeOriginX(const OrbitState& state) {
     using Real = long double;
-    return RoundToInt(Real(FocusX) - (PixelsPerUnit * Real(state.SemiMajorAxis)) *
-                                         Real(state.Eccentricity));
+    // Formed from the stored c, the same double the projection adds back, so
+    // that 60 c is exact in extended precision and RoundToInt(542 - 60 c) +
+    // RoundToInt(60 c) is 542 at every c. Forming (60 a) e afresh instead
+    // differs from 60 c in the last bits; where 60 a e is a half in exact
+    // arithmetic (e = 0.74, a = 1.25 gives 55.5) the two then round the same
+    // way and the ellipse's focus lands one pixel beside the black hole.
+    return RoundToInt(Real(FocusX) - PixelsPerUnit * Real(FocalDistance(state)));
 }
 
 PixelPoint MapToPixel(const OrbitState& state, SkyPoint point) {

@@ -28,6 +28,10 @@ struct OrbitProjection {
     long double CosNode = 1.0L, SinNode = 0.0L;
 };
 
+// c = a * e, the distance from the ellipse's middle to its focus, evaluated
+// in extended precision and stored as a double.
+double FocalDistance(const OrbitState& state);
+
 OrbitProjection MakeOrbitProjection(const OrbitState& state);
 
 // Projects the point (x, y) of the ellipse, centred at its middle with the
@@ -35,8 +39,8 @@ OrbitProjection MakeOrbitProjection(const OrbitState& state);
 SkyPoint ProjectOrbitPoint(const OrbitProjection& projection, double x, double y);
 SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y);
 
-// OriginX = RoundToInt(542 - (60 a) e): the pixel x of the ellipse's middle
-// before the turn, so that the focus lands on (542, 493).
+// OriginX = RoundToInt(542 - 60 c): the pixel x of the ellipse's middle
+// before the turn, chosen so that the focus lands on (542, 493).
 std::int32_t ComputeOriginX(const OrbitState& state);
 inline constexpr std::int32_t OriginYOfFocusRow = 493;
 

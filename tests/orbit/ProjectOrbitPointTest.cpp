@@ -1,0 +1,117 @@
+#include "orbit/ProjectOrbitPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "orbit/CheckErrors.h"
+#include "orbit/ReadParameters.h"
+
+namespace stern {
+namespace {
+
+OrbitState StateAt(const SliderPositions& positions) {
+    OrbitState state;
+    ReadParameters(positions, state, ",");
+    state.OriginX = ComputeOriginX(state);
+    state.OriginY = OriginYOfFocusRow;
+    return state;
+}
+
+PixelPoint PixelOfPoint(const OrbitState& state, double x, double y) {
+    return PixelOf(MakeOrbitProjection(state), state, x, y);
+}
+
+PixelPoint FocusPixel(const OrbitState& state) {
+    return PixelOfPoint(state, state.SemiMajorAxis * state.Eccentricity, 0.0);
+}
+
+TEST(ProjectOrbitPoint, StartSceneAnchors) {
+    const OrbitState state = StateAt(SliderPositions{});
+    EXPECT_EQ(state.OriginX, 446);
+    EXPECT_EQ(PixelOfPoint(state, -2.7, 0.0), (PixelPoint{284, 493})) << "apastron";
+    EXPECT_EQ(PixelOfPoint(state, 2.7, 0.0), (PixelPoint{608, 493})) << "periastron";
+    EXPECT_EQ(PixelOfPoint(state, 0.0, 0.0), (PixelPoint{446, 493})) << "centre";
+}
+
+TEST(ProjectOrbitPoint, CircleHasItsCentreOnTheFocus) {
+    const OrbitState state = StateAt({0, 270, 0, 550, 0});
+    EXPECT_EQ(state.OriginX, 542);
+    EXPECT_EQ(PixelOfPoint(state, 0.0, 0.0), (PixelPoint{542, 493}));
+}
+
+// 60 a e is a half here: the two roundings must go to even neighbours that
+// add up to 542 (rounding halves away from zero gives 543), and OriginX must
+// be formed from the same stored c that the projection adds back.
+TEST(ProjectOrbitPoint, FocusStaysOnItsPixelAtExactHalves) {
+    const SliderPositions ties[] = {
+        {500, 25, 0, 550, 0},     // 60 a e = 7.5
+        {500, 75, 0, 550, 0},     // 22.5
+        {250, 50, 1234, 1700, 2000},  // 7.5
+        {125, 100, 0, 0, 0},      // 7.5
+        {740, 125, 0, 0, 0},      // 55.5 in exact arithmetic, not in binary
+        {580, 625, 900, 450, 100},  // 217.5 likewise
+    };
+    for (const SliderPositions& p : ties) {
+        const OrbitState state = StateAt(p);
+        EXPECT_EQ(FocusPixel(state), (PixelPoint{542, 493})) << p.Eccentricity << " " << p.SemiMajorAxis;
+    }
+}
+
+TEST(ProjectOrbitPoint, FocusLandsOnItsPixelAcrossTheSliderSpace) {
+    for (std::int32_t e = 0; e <= 1000; e += 37)
+        for (std::int32_t a = 10; a <= 700; a += 23)
+            for (std::int32_t omega = 0; omega <= 3600; omega += 450)
+                for (std::int32_t i = 0; i <= 1800; i += 300)
+                    for (std::int32_t node = 0; node <= 3600; node += 600) {
+                        const OrbitState state = StateAt({e, a, omega, i, node});
+                        ASSERT_EQ(FocusPixel(state), (PixelPoint{542, 493}))
+                            << e << " " << a << " " << omega << " " << i << " " << node;
+                    }
+}
+
+TEST(ProjectOrbitPoint, NodeAngleTurnsAboutTheFocus) {
+    const double angles[] = {0.3, 1.7, 2.9};  // sample points of the ellipse
+    OrbitState reference = StateAt({591, 270, 663, 550, 0});
+    const double c = reference.SemiMajorAxis * reference.Eccentricity;
+    for (const std::int32_t node : {450, 1339, 3180}) {
+        const OrbitState turned = StateAt({591, 270, 663, 550, node});
+        for (const double t : angles) {
+            const double x = std::cos(t) * reference.SemiMajorAxis;
+            const double y = std::sin(t) * reference.SemiMinorAxis;
+            const SkyPoint p0 = ProjectOrbitPoint(reference, x, y);
+            const SkyPoint p1 = ProjectOrbitPoint(turned, x, y);
+            EXPECT_NEAR(std::hypot(p0.X - c, p0.Y), std::hypot(p1.X - c, p1.Y), 1e-12)
+                << node << " " << t;
+        }
+    }
+}
+
+TEST(ProjectOrbitPoint, EdgeOnOrbitIsALineThroughTheFocus) {
+    const OrbitState state = StateAt({591, 270, 663, 900, 1339});
+    const double c = state.SemiMajorAxis * state.Eccentricity;
+    const SkyPoint far = ProjectOrbitPoint(state, -state.SemiMajorAxis, 0.0);
+    for (double t = 0.0; t < 6.28; t += 0.1) {
+        const SkyPoint p = ProjectOrbitPoint(state, std::cos(t) * state.SemiMajorAxis,
+                                             std::sin(t) * state.SemiMinorAxis);
+        // Cross product of (p - focus) and (far - focus) vanishes on one line.
+        EXPECT_NEAR((p.X - c) * far.Y - p.Y * (far.X - c), 0.0, 1e-12) << t;
+    }
+}
+
+TEST(MapToPixel, RaisesRangeErrorForPointsBeyondThe32BitPlane) {
+    OrbitState state = StateAt(SliderPositions{});
+    EXPECT_THROW(MapToPixel(state, {1e9, 0.0}), RangeCheckError);
+    EXPECT_THROW(MapToPixel(state, {0.0, -1e9}), RangeCheckError);
+    EXPECT_THROW(MapToPixel(state, {std::nan(""), 0.0}), RangeCheckError);
+}
+
+TEST(MapToPixel, RaisesOverflowWhenTheOffsetSumOverflows) {
+    OrbitState state = StateAt(SliderPositions{});
+    // 60 Y rounds to 2^31 - 1 - 492 exactly; adding OriginY = 493 overflows.
+    const double y = (2147483647.0 - 492.0) / 60.0;
+    EXPECT_THROW(MapToPixel(state, {0.0, y}), IntegerOverflowError);
+}
+
+}  // namespace
+}  // namespace stern
