@@ -34,11 +34,9 @@ RotatedPoint RotateAboutFocus(const OrbitState& state, double x, double y) {
     return RotateAboutFocus(MakeOrbitProjection(state), x, y);
 }
 
-void DrawOrbitalPlane(OffscreenImage& image, const OrbitState& state,
-                      const OrbitProjection& projection) {
+OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
+                                               const OrbitProjection& projection) {
     using Real = long double;
-    image.Pen.Color = Black;
-
     // Perspective shift in whole degrees, the inclination folded into 0..90.
     const Real i = state.Inclination;
     const std::int32_t shift =
@@ -52,20 +50,26 @@ void DrawOrbitalPlane(OffscreenImage& image, const OrbitState& state,
     const std::int32_t nearY = RoundToInt(projection.CosInclination * HalfDepth + FocusRow);
     const std::int32_t farY = RoundToInt(FocusRow - projection.CosInclination * HalfDepth);
 
-    const PixelPoint p1 = RotateToPixel(projection, x1, nearY);
-    const PixelPoint p2 = RotateToPixel(projection, x2, farY);
-    const PixelPoint p3 = RotateToPixel(projection, x3, farY);
-    const PixelPoint p4 = RotateToPixel(projection, x4, nearY);
-    const PixelPoint p5 = RotateToPixel(projection, NodeLineLeft, FocusY);
-    const PixelPoint p6 = RotateToPixel(projection, NodeLineRight, FocusY);
+    OrbitalPlaneOutline outline;
+    outline.Corners[0] = RotateToPixel(projection, x1, nearY);
+    outline.Corners[1] = RotateToPixel(projection, x2, farY);
+    outline.Corners[2] = RotateToPixel(projection, x3, farY);
+    outline.Corners[3] = RotateToPixel(projection, x4, nearY);
+    outline.NodeLineStart = RotateToPixel(projection, NodeLineLeft, FocusY);
+    outline.NodeLineEnd = RotateToPixel(projection, NodeLineRight, FocusY);
+    return outline;
+}
 
-    image.MoveTo(p1.X, p1.Y);
-    image.LineTo(p2.X, p2.Y);
-    image.LineTo(p3.X, p3.Y);
-    image.LineTo(p4.X, p4.Y);
-    image.LineTo(p1.X, p1.Y);
-    image.MoveTo(p5.X, p5.Y);
-    image.LineTo(p6.X, p6.Y);
+void DrawOrbitalPlane(OffscreenImage& image, const OrbitState& state,
+                      const OrbitProjection& projection) {
+    image.Pen.Color = Black;
+    const OrbitalPlaneOutline outline = ComputeOrbitalPlaneOutline(state, projection);
+    const PixelPoint* corners = outline.Corners;
+    image.MoveTo(corners[0].X, corners[0].Y);
+    for (int k = 1; k <= 4; ++k) image.LineTo(corners[k % 4].X, corners[k % 4].Y);
+    image.MoveTo(outline.NodeLineStart.X, outline.NodeLineStart.Y);
+    image.LineTo(outline.NodeLineEnd.X, outline.NodeLineEnd.Y);
+    // Leaves the pen where the orbit polyline starts.
     image.MoveTo(state.CentreX, state.CentreY);
 }
 

@@ -16,6 +16,17 @@ struct RotatedPoint {
 RotatedPoint RotateAboutFocus(const OrbitProjection& projection, double x, double y);
 RotatedPoint RotateAboutFocus(const OrbitState& state, double x, double y);
 
+// The six corners in pixels: the trapezoid P1..P4 (P1-P4 the long, near
+// edge) and the ends P5, P6 of the line of nodes, each turned about the focus.
+struct OrbitalPlaneOutline {
+    PixelPoint Corners[4];
+    PixelPoint NodeLineStart;
+    PixelPoint NodeLineEnd;
+};
+
+OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
+                                               const OrbitProjection& projection);
+
 // Draws the trapezoid of the tilted plane and the line of nodes in black,
 // turned by the node angle about the focus, and leaves the pen at the ellipse
 // centre (CentreX, CentreY), where the orbit polyline continues.

@@ -1,24 +1,21 @@
 #include "scene/RedrawScene.h"
 
-#include <cmath>
-
 #include "orbit/Constants.h"
 #include "orbit/ProjectOrbitPoint.h"
 #include "scene/DrawMarker.h"
 #include "scene/DrawOrbitalPlane.h"
+#include "scene/OrbitPolyline.h"
 #include "scene/RefreshBackground.h"
 
 namespace stern {
 
 void RedrawScene(SceneContext& scene) {
-    using Real = long double;
     OrbitState& state = scene.State;
     OffscreenImage& image = scene.Image;
 
     ReadParameters(scene);
     RefreshBackground(scene);
 
-    double t = 0.0;
     state.OriginX = ComputeOriginX(state);
     state.OriginY = OriginYOfFocusRow;
     image.Pen.Width = 1;
@@ -30,7 +27,6 @@ void RedrawScene(SceneContext& scene) {
     // The sines and cosines of the three angles, once for all points.
     const OrbitProjection projection = MakeOrbitProjection(state);
     const double a = state.SemiMajorAxis;
-    const double b = state.SemiMinorAxis;
 
     // Line of apsides, from the apastron to the periastron.
     const PixelPoint apastron = PixelOf(projection, state, -a, 0.0);
@@ -49,16 +45,9 @@ void RedrawScene(SceneContext& scene) {
     DrawOrbitalPlane(image, state, projection);
 
     // The pen is at the centre: the first segment runs to the periastron at
-    // t = 0, over the line of apsides. t accumulates in double precision and
-    // is compared with the extended 2 pi, which leaves the last vertex at
-    // t = 6.280, short of closing the ellipse.
-    do {
-        const double x = static_cast<double>(std::cos(Real(t)) * Real(a));
-        const double y = static_cast<double>(std::sin(Real(t)) * Real(b));
-        const PixelPoint vertex = PixelOf(projection, state, x, y);
-        image.LineTo(vertex.X, vertex.Y);
-        t = static_cast<double>(Real(t) + ParameterStep);
-    } while (!(Real(t) > TwoPi));
+    // t = 0, over the line of apsides.
+    ForEachOrbitVertex(projection, state,
+                       [&image](PixelPoint vertex) { image.LineTo(vertex.X, vertex.Y); });
 
     image.CopyTo(scene.Area);
 }

@@ -5,9 +5,6 @@
 
 namespace stern {
 
-// Number of vertices of the orbit polyline: t = 0, 0.005, ..., 6.280.
-inline constexpr int OrbitPolylineVertices = 1257;
-
 // Rebuilds the scene from the current controls: background pictures, line of
 // apsides, centre and black-hole markers, orbital-plane outline and the orbit
 // polyline, then copies the raster to the drawing area. A failing range or
