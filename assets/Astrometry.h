@@ -1,0 +1,44 @@
+#pragma once
+// The measured positions of S2 and where they fall on the program's pixels.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace stern {
+
+// The instruments whose measurements the pictures tell apart. The one
+// GEMINI epoch is shown with the NTT series, which it continues in time.
+enum class MeasurementSeries { NttGemini, Vlt, Keck };
+
+struct AstrometricPoint {
+    double Epoch = 0.0;        // year
+    double RaMas = 0.0;        // offset from Sgr A* in right ascension, mas, East positive
+    double RaErrorMas = 0.0;   // 1 sigma
+    double DecMas = 0.0;       // offset in declination, mas, North positive
+    double DecErrorMas = 0.0;  // 1 sigma
+    std::string Telescope;     // NTT, GEMINI, VLT or Keck
+    MeasurementSeries Series = MeasurementSeries::NttGemini;
+};
+
+// Reads the data file: '#' starts a comment line, every other non-empty line
+// holds epoch, dRA, eRA, dDec, eDec and the telescope. Throws
+// std::runtime_error naming the line when a line does not parse or names an
+// unknown telescope.
+std::vector<AstrometricPoint> ReadAstrometry(std::istream& in);
+
+// A position in the pixels of the drawing area, not rounded.
+struct ScenePoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+// The black hole sits on the focus pixel (542, 493) and one model unit is
+// 60 pixels and 23.6 mas, so px = 542 - 60 dRA / 23.6 and
+// py = 493 - 60 dDec / 23.6: East to the left and North up, as on the sky.
+ScenePoint SkyOffsetToScene(double raMas, double decMas);
+
+// Pixels of the drawing area per milliarcsecond.
+double ScenePixelsPerMas();
+
+}  // namespace stern

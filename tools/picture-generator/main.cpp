@@ -1,0 +1,50 @@
+// Writes the built-in pictures and the icon of Stern S2.
+//
+//   QT_QPA_PLATFORM=offscreen stern_picture_generator [assets-dir [data-file]]
+//
+// Both default to the source tree's assets/ and its astrometry file. The
+// output is the same on every run with the same fonts.
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+#include "Fonts.h"
+#include "IcoFile.h"
+#include "Pictures.h"
+
+namespace {
+
+void Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("wrote %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
+    const char* dataFile = argc > 2 ? argv[2] : STERN_ASTROMETRY_FILE;
+    try {
+        stern::LoadPictureFonts();
+        std::ifstream data(dataFile);
+        if (!data) throw std::runtime_error(std::string("cannot read ") + dataFile);
+        const auto points = stern::ReadAstrometry(data);
+
+        Save(stern::MakeBlankPicture(), dir + "/BlankPicture.png");
+        Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
+        Save(stern::MakeInfoPicture(points), dir + "/InfoPicture.png");
+        Save(stern::MakeTipPicture(), dir + "/TipPicture.png");
+        const QImage icon = stern::MakeAppIcon();
+        Save(icon, dir + "/stern-s2.png");
+        if (!stern::WriteIco16(icon, dir + "/stern-s2.ico"))
+            throw std::runtime_error("cannot write the .ico");
+        std::printf("wrote %s/stern-s2.ico\n", qPrintable(dir));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "stern_picture_generator: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
