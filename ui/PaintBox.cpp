@@ -1,0 +1,31 @@
+#include "ui/PaintBox.h"
+
+#include <cstring>
+
+#include <QPainter>
+
+#include "ui/CrispImage.h"
+
+namespace stern {
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
+
+void TPaintBox::ShowCopy(const OffscreenImage& image) {
+    // The raster's 0xFFRRGGBB pixels are exactly Format_RGB32.
+    if (shown_.width() != image.Width() || shown_.height() != image.Height()) {
+        shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+    }
+    const auto rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Colour);
+    const PictureView source = image.View();
+    for (int y = 0; y < image.Height(); ++y) {
+        std::memcpy(shown_.scanLine(y), source.Row(y), rowBytes);
+    }
+    update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawCrispImage(painter, *this, shown_);
+}
+
+}  // namespace stern

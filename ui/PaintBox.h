@@ -1,0 +1,32 @@
+#pragma once
+// The visible drawing area that receives the copies of the off-screen raster.
+
+#include <QImage>
+#include <QWidget>
+
+#include "scene/OffscreenImage.h"
+
+namespace stern {
+
+// Keeps its own copy of the last raster it was shown and paints that copy
+// whenever the window system asks, for example after a message box or
+// another window covered it. Until the first copy it shows nothing, and the
+// white of the drawing panel beneath shows through.
+class TPaintBox : public QWidget, public DrawingArea {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    void ShowCopy(const OffscreenImage& image) override;
+
+    // What the area shows: the last copy, or a null image before the first.
+    const QImage& ShownImage() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage shown_;
+};
+
+}  // namespace stern

@@ -1,0 +1,29 @@
+#include "ui/PictureControl.h"
+
+#include <QPainter>
+
+#include "ui/CrispImage.h"
+
+namespace stern {
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(QImage picture) {
+    // The scene reads 0xFFRRGGBB pixels.
+    picture_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
+                                                        : picture.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+PictureView TImage::View() const {
+    if (picture_.isNull()) return {};
+    return {reinterpret_cast<const Colour*>(picture_.constBits()), picture_.width(), picture_.height(),
+            picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawCrispImage(painter, *this, picture_);
+}
+
+}  // namespace stern
