@@ -4,6 +4,7 @@
 
 #include "orbit/Constants.h"
 #include "orbit/ReadParameters.h"
+#include "scene/OrbitPolyline.h"
 
 namespace stern {
 
@@ -16,19 +17,11 @@ OrbitState SolutionOrbitState() {
 }
 
 std::vector<PixelPoint> SolutionPolyline() {
-    using Real = long double;
     const OrbitState state = SolutionOrbitState();
-    const OrbitProjection projection = MakeOrbitProjection(state);
     std::vector<PixelPoint> vertices;
-    // The redraw's own stepping: t accumulates in double precision and is
-    // compared with the extended 2 pi.
-    double t = 0.0;
-    do {
-        const double x = static_cast<double>(std::cos(Real(t)) * Real(state.SemiMajorAxis));
-        const double y = static_cast<double>(std::sin(Real(t)) * Real(state.SemiMinorAxis));
-        vertices.push_back(PixelOf(projection, state, x, y));
-        t = static_cast<double>(Real(t) + ParameterStep);
-    } while (!(Real(t) > TwoPi));
+    vertices.reserve(OrbitPolylineVertices);
+    ForEachOrbitVertex(MakeOrbitProjection(state), state,
+                       [&](PixelPoint vertex) { vertices.push_back(vertex); });
     return vertices;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "assets/BuiltInPictures.h"
 
 namespace stern {
@@ -13,14 +15,15 @@ struct PictureCase {
     BuiltInPicture Which;
     int Width;
     int Height;
+    QImage::Format Stored;  // as the PNG file decodes: 24-bit RGB, or 16-colour palette
 };
 
 const PictureCase PictureCases[] = {
-    {"Blank", BuiltInPicture::Blank, 800, 594},
-    {"ObservedOrbit", BuiltInPicture::ObservedOrbit, 800, 570},
-    {"Info", BuiltInPicture::Info, 920, 650},
-    {"Tip", BuiltInPicture::Tip, 159, 174},
-    {"Icon", BuiltInPicture::Icon, 32, 32},
+    {"Blank", BuiltInPicture::Blank, 800, 594, QImage::Format_RGB32},
+    {"ObservedOrbit", BuiltInPicture::ObservedOrbit, 800, 570, QImage::Format_RGB32},
+    {"Info", BuiltInPicture::Info, 920, 650, QImage::Format_RGB32},
+    {"Tip", BuiltInPicture::Tip, 159, 174, QImage::Format_RGB32},
+    {"Icon", BuiltInPicture::Icon, 32, 32, QImage::Format_Indexed8},
 };
 
 class LoadBuiltInPictureTest : public testing::TestWithParam<PictureCase> {};
@@ -32,6 +35,11 @@ TEST_P(LoadBuiltInPictureTest, HasItsSizeInTheSceneFormat) {
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.width(), c.Width);
     EXPECT_EQ(image.height(), c.Height);
+    const QImage stored(QString::fromLatin1(BuiltInPicturePath(c.Which)));
+    EXPECT_EQ(stored.format(), c.Stored);
+    if (c.Stored == QImage::Format_Indexed8) {
+        EXPECT_LE(stored.colorCount(), 16);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, LoadBuiltInPictureTest, testing::ValuesIn(PictureCases),
@@ -42,6 +50,14 @@ TEST(BlankPicture, IsWhiteEverywhere) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), 0xFFFFFFFFu) << "at " << x << ", " << y;
+}
+
+TEST(AppIcon, WindowsIconHoldsTheSamePixels) {
+    const QImage ico(QStringLiteral(STERN_ASSETS_DIR "/stern-s2.ico"), "ICO");
+    ASSERT_FALSE(ico.isNull());
+    const QImage png = LoadBuiltInPicture(BuiltInPicture::Icon);
+    EXPECT_EQ(ico.convertToFormat(QImage::Format_RGB32), png);
+    EXPECT_EQ(png.pixel(0, 0), 0xFF000000u);  // lettering on black
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points) {
 
     DrawText(painter);
 
-    // The measurements reach -0.068" in right ascension and -0.010" in
+    // The measurements reach -0.072" in right ascension and -0.011" in
     // declination with their errors, so the axes run a little past the
     // labelled 0.05 ... -0.05 and 0.00 ... 0.20.
     PlotFrame frame;

@@ -49,8 +49,10 @@ QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points) {
     QImage image(800, 570, QImage::Format_RGB888);
     image.fill(Qt::white);
     {
+        // The scene's pixel (x, y) is the painter's square from x to x + 1,
+        // so the model's pixel coordinates are painted at their centres.
         QPainter painter(&image);
-        DrawMeasuredOrbit(painter, QTransform(), points);
+        DrawMeasuredOrbit(painter, QTransform::fromTranslate(0.5, 0.5), points);
     }
     DrawBlackHoleDot(image, FocusX, FocusY);
 
