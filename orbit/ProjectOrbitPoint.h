@@ -1,8 +1,11 @@
 #pragma once
 // From a point of the ellipse in its own plane to the sky and to pixels.
+// The per-point routines are inline: they run for every vertex of a redraw.
 
 #include <cstdint>
 
+#include "CheckedInteger.h"
+#include "Constants.h"
 #include "OrbitState.h"
 
 namespace stern {
@@ -36,7 +39,23 @@ OrbitProjection MakeOrbitProjection(const OrbitState& state);
 
 // Projects the point (x, y) of the ellipse, centred at its middle with the
 // major axis along x, onto the sky.
-SkyPoint ProjectOrbitPoint(const OrbitProjection& projection, double x, double y);
+inline SkyPoint ProjectOrbitPoint(const OrbitProjection& p, double x, double y) {
+    using Real = long double;
+    const double c = p.FocalDistance;
+    // Move the origin to the focus, turn by omega within the plane, tilt the
+    // plane (its second axis foreshortened by cos i), then turn the whole
+    // figure by Omega about the focus and move back by c. Each named step is
+    // stored as a double; that rounding is part of the drawn pixels.
+    const double dx = static_cast<double>(Real(x) - Real(c));
+    const double u = static_cast<double>(p.CosPeriastron * dx - p.SinPeriastron * y);
+    const double v = static_cast<double>(p.SinPeriastron * dx + p.CosPeriastron * y);
+    const double w = static_cast<double>(p.CosInclination * v);
+    SkyPoint sky;
+    sky.X = static_cast<double>((p.CosNode * u - p.SinNode * w) + c);
+    sky.Y = static_cast<double>(p.SinNode * u + p.CosNode * w);
+    return sky;
+}
+
 SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y);
 
 // OriginX = RoundToInt(542 - 60 c): the pixel x of the ellipse's middle
@@ -46,10 +65,20 @@ inline constexpr std::int32_t OriginYOfFocusRow = 493;
 
 // px = RoundToInt(60 X) + OriginX, py = RoundToInt(60 Y) + OriginY, the y
 // coordinate first. Raises RangeCheckError or IntegerOverflowError.
-PixelPoint MapToPixel(const OrbitState& state, SkyPoint point);
+inline PixelPoint MapToPixel(const OrbitState& state, SkyPoint point) {
+    // The two roundings, of 60 c here and of 542 - 60 c in OriginX, add up to
+    // 542 even at exact halves because ties go to the even neighbour: the
+    // focus always lands on (542, 493).
+    PixelPoint pixel;
+    pixel.Y = CheckedAdd(RoundToInt(PixelsPerUnit * point.Y), state.OriginY);
+    pixel.X = CheckedAdd(RoundToInt(PixelsPerUnit * point.X), state.OriginX);
+    return pixel;
+}
 
 // ProjectOrbitPoint followed by MapToPixel.
-PixelPoint PixelOf(const OrbitProjection& projection, const OrbitState& state, double x,
-                   double y);
+inline PixelPoint PixelOf(const OrbitProjection& projection, const OrbitState& state, double x,
+                          double y) {
+    return MapToPixel(state, ProjectOrbitPoint(projection, x, y));
+}
 
 }  // namespace stern

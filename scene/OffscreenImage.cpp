@@ -43,16 +43,19 @@ void OffscreenImage::LineTo(std::int32_t x, std::int32_t y) {
     penY_ = y;
 }
 
-void OffscreenImage::Draw(const PictureView& picture) {
+void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
     const std::int32_t rows = std::min(picture.Height, height_);
     const std::int32_t columns = std::min(picture.Width, width_);
-    if (rows <= 0 || columns <= 0) return;
+    firstRow = std::max(firstRow, 0);
+    if (rows <= firstRow || columns <= 0) return;
     const std::size_t rowBytes = static_cast<std::size_t>(columns) * sizeof(Colour);
+    const std::size_t rowOffset = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(width_);
     if (columns == width_ && picture.Stride == width_) {
-        std::memcpy(pixels_.data(), picture.Pixels, rowBytes * static_cast<std::size_t>(rows));
+        std::memcpy(pixels_.data() + rowOffset, picture.Row(firstRow),
+                    rowBytes * static_cast<std::size_t>(rows - firstRow));
         return;
     }
-    for (std::int32_t y = 0; y < rows; ++y) {
+    for (std::int32_t y = firstRow; y < rows; ++y) {
         std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
                     picture.Row(y), rowBytes);
     }

@@ -59,8 +59,8 @@ public:
     std::int32_t PenY() const { return penY_; }
 
     // Copies a picture at its own size into the top-left corner; pixels
-    // outside it keep their content.
-    void Draw(const PictureView& picture);
+    // outside it keep their content. Rows above `firstRow` are left out.
+    void Draw(const PictureView& picture, std::int32_t firstRow = 0);
 
     void CopyTo(DrawingArea& area) const { area.ShowCopy(*this); }
 

@@ -32,6 +32,26 @@ void WalkMajorAxis(std::int64_t major0, std::int64_t minor0, std::int64_t majorL
                    std::int64_t minorLength, int majorSign, int minorSign,
                    std::int64_t majorLimit, std::int64_t minorLimit, Plot&& plot) {
     if (majorLength == 0) return;
+    const std::int64_t majorEnd = major0 + majorSign * majorLength;
+    const std::int64_t minorEnd = minor0 + minorSign * minorLength;
+    if (major0 >= 0 && major0 < majorLimit && minor0 >= 0 && minor0 < minorLimit &&
+        majorEnd >= 0 && majorEnd < majorLimit && minorEnd >= 0 && minorEnd < minorLimit) {
+        // Both ends inside, as for nearly every segment of the orbit: the
+        // plain incremental walk, without clipping.
+        std::int64_t remainder = majorLength;
+        std::int64_t minor = minor0;
+        std::int64_t major = major0;
+        for (std::int64_t k = 0; k < majorLength; ++k) {
+            plot(major, minor);
+            major += majorSign;
+            remainder += 2 * minorLength;
+            if (remainder >= 2 * majorLength) {
+                remainder -= 2 * majorLength;
+                minor += minorSign;
+            }
+        }
+        return;
+    }
     Wide first = 0;
     Wide last = majorLength - 1;
 

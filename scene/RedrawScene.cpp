@@ -9,6 +9,17 @@
 
 namespace stern {
 
+namespace {
+
+// The rows at the top that `picture` covers across the whole raster. The
+// observed orbit is drawn over the blank picture; leaving out the blank rows
+// it covers gives the same pixels with half the copying.
+std::int32_t FullWidthRowsOf(const PictureView& picture, const OffscreenImage& image) {
+    return picture.Width >= image.Width() ? picture.Height : 0;
+}
+
+}  // namespace
+
 void RedrawScene(SceneContext& scene) {
     OrbitState& state = scene.State;
     OffscreenImage& image = scene.Image;
@@ -21,7 +32,10 @@ void RedrawScene(SceneContext& scene) {
     image.Pen.Width = 1;
 
     const DisplaySwitches switches = scene.Controls.ReadSwitches();
-    if (switches.ShowModel) image.Draw(scene.Pictures.Blank);
+    if (switches.ShowModel) {
+        image.Draw(scene.Pictures.Blank,
+                   switches.ShowObserved ? FullWidthRowsOf(scene.Pictures.ObservedOrbit, image) : 0);
+    }
     if (switches.ShowObserved) image.Draw(scene.Pictures.ObservedOrbit);
 
     // The sines and cosines of the three angles, once for all points.
