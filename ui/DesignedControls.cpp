@@ -113,6 +113,9 @@ QScrollBar* MakeSlider(QWidget* parent, const char* name, QRect geometry, Slider
     slider->setValue(range.Start);
     slider->setSingleStep(1);
     slider->setPageStep(10);
+    // A scroll bar's keys scroll a view (Page Up goes back); a slider's keys
+    // move towards larger values (Right, Up, Page Up).
+    slider->setInvertedControls(false);
     // Scroll bars take no focus by default; these sliders are controls of
     // their own and must be usable from the keyboard.
     slider->setFocusPolicy(Qt::StrongFocus);

@@ -21,6 +21,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
         std::memcpy(shown_.scanLine(y), source.Row(y), rowBytes);
     }
     update();
+    emit copyShown();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -22,6 +22,11 @@ public:
     // What the area shows: the last copy, or a null image before the first.
     const QImage& ShownImage() const { return shown_; }
 
+signals:
+    // After each copy received, for screen readers and tests that follow the
+    // drawing.
+    void copyShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

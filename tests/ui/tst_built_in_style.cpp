@@ -1,0 +1,61 @@
+// The style built into the program, and the start without it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "ui/AquaLightSlateStyle.h"
+#include "ui/BuiltInStyles.h"
+#include "ui/StartProgram.h"
+
+using namespace stern;
+
+class BuiltInStyle : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Runs first, while the system look is still in place.
+    void missingStyleIsReportedAndTheSystemLookStays() {
+        QStyle* systemStyle = QApplication::style();
+        test::MessageBoxCatcher boxes;
+        QVERIFY(!ActivateStyle(QStringLiteral("Aqua Dark Slate")));
+        QCOMPARE(boxes.Texts, QStringList{QStringLiteral("Stil 'Aqua Dark Slate' nicht gefunden")});
+        QCOMPARE(boxes.Icons.value(0), QMessageBox::Critical);
+        QCOMPARE(QApplication::style(), systemStyle);
+    }
+
+    void startStyleIsBuiltIn() {
+        std::unique_ptr<QStyle> style(CreateBuiltInStyle(QString::fromLatin1(StartStyleName)));
+        QVERIFY(style != nullptr);
+        QCOMPARE(style->objectName(), QStringLiteral("Aqua Light Slate"));
+    }
+
+    void activatingSetsStyleAndPalette() {
+        test::MessageBoxCatcher boxes;
+        QVERIFY(ActivateStyle(QStringLiteral("Aqua Light Slate")));
+        QVERIFY(boxes.Texts.isEmpty());
+        QCOMPARE(QApplication::style()->objectName(), QStringLiteral("Aqua Light Slate"));
+        QCOMPARE(QApplication::palette().color(QPalette::Button),
+                 QApplication::style()->standardPalette().color(QPalette::Button));
+    }
+
+    // The designed colours survive the style: the switch panel's white
+    // captions on its grey 85.
+    void designedColoursSurviveTheStyle() {
+        auto form = test::CreateForm1();
+        QCOMPARE(form->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(form->Panel2->palette().color(QPalette::Window), QColor(85, 85, 85));
+        QCOMPARE(form->Button3->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    BuiltInStyle tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+#include "tst_built_in_style.moc"
