@@ -29,12 +29,13 @@ void SetDesignedFont(QWidget* control, const FontDesign& design) { control->setF
 
 void SetDesignedFont(QWidget* control, const FontDesign& design, QColor textColour) {
     SetDesignedFont(control, design);
-    // Labels and check boxes draw with WindowText, buttons with ButtonText
-    // and value boxes with Text: the font colour is all three.
+    // Labels and check boxes draw their captions with WindowText, buttons
+    // with ButtonText, value boxes with Text. Text stays the style's on the
+    // panels: the check boxes draw their tick with it on white.
     QPalette palette = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, textColour);
-    }
+    palette.setColor(QPalette::WindowText, textColour);
+    palette.setColor(QPalette::ButtonText, textColour);
+    if (qobject_cast<QLineEdit*>(control) != nullptr) palette.setColor(QPalette::Text, textColour);
     control->setPalette(palette);
 }
 

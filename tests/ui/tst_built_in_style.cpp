@@ -50,6 +50,10 @@ private slots:
         QCOMPARE(form->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(form->Panel2->palette().color(QPalette::Window), QColor(85, 85, 85));
         QCOMPARE(form->Button3->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        // The tick is drawn in Text on the box's white Base.
+        const QPalette box = form->CheckBox1->palette();
+        QVERIFY(qGray(box.color(QPalette::Text).rgb()) < 100);
+        QCOMPARE(box.color(QPalette::Base), QColor(Qt::white));
     }
 };
 
