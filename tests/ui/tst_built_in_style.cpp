@@ -46,14 +46,15 @@ private slots:
     // The designed colours survive the style: the switch panel's white
     // captions on its grey 85.
     void designedColoursSurviveTheStyle() {
+        QVERIFY(ActivateStyle(QStringLiteral("Aqua Light Slate")));
         auto form = test::CreateForm1();
         QCOMPARE(form->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(form->Panel2->palette().color(QPalette::Window), QColor(85, 85, 85));
         QCOMPARE(form->Button3->palette().color(QPalette::ButtonText), QColor(Qt::white));
         // The tick is drawn in Text on the box's white Base.
         const QPalette box = form->CheckBox1->palette();
-        QVERIFY(qGray(box.color(QPalette::Text).rgb()) < 100);
-        QCOMPARE(box.color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(qGray(box.color(QPalette::Active, QPalette::Text).rgb()) < 100);
+        QCOMPARE(box.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
     }
 };
 
