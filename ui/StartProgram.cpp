@@ -1,5 +1,7 @@
 #include "ui/StartProgram.h"
 
+#include <string>
+
 #include <QApplication>
 
 #include "ui/BuiltInStyles.h"
@@ -13,12 +15,9 @@ int StartProgram(const char* programName) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     // QApplication keeps referring to argc and argv for its whole life.
+    std::string name = programName != nullptr ? programName : "stern-s2";
     int argc = 1;
-    char name[256] = {};
-    for (std::size_t i = 0; i + 1 < sizeof name && programName != nullptr && programName[i] != '\0'; ++i) {
-        name[i] = programName[i];
-    }
-    char* argv[] = {name, nullptr};
+    char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
 
     ActivateStyle(QString::fromLatin1(StartStyleName));

@@ -1,6 +1,7 @@
 #pragma once
 // The program's one window, Form1: its controls and the handlers of their
-// events. The layout is built in Unit1Layout.cpp and Unit1Panels.cpp; the
+// events. The layout is built in Unit1Layout.cpp and Unit1Panels.cpp, its
+// names for screen readers and its tab order in Unit1Access.cpp; the
 // drawing is done by the scene routines below the window.
 
 #include <exception>
