@@ -34,6 +34,8 @@ struct BadLine {
     const char* Text;
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.Text; }
+
 class ReadAstrometryRejects : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ReadAstrometryRejects, NamesTheLine) {

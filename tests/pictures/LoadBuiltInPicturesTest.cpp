@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QString>
 
 #include "assets/BuiltInPictures.h"
@@ -17,6 +19,9 @@ struct PictureCase {
     int Height;
     QImage::Format Stored;  // as the PNG file decodes: 24-bit RGB, or 16-colour palette
 };
+
+// Test listings show the row's name instead of its bytes.
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.Name; }
 
 const PictureCase PictureCases[] = {
     {"Blank", BuiltInPicture::Blank, 800, 594, QImage::Format_RGB32},

@@ -45,11 +45,15 @@ TEST(SliderSweep, AllCornersOfTheSliderSpace) {
     }
 }
 
-TEST(SliderSweep, RandomPositions) {
-    constexpr std::uint32_t Seed = 20261216;
-    constexpr int Count = 100000;
-    std::printf("random slider positions: %d, generator seed %u\n", Count, Seed);
-    std::mt19937 generator(Seed);
+// 100000 positions in four shards of their own seeds, so that the test
+// runner can spread them over the cores.
+class RandomSliderSweep : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomSliderSweep, DrawsWithTheFocusOnTheBlackHole) {
+    constexpr int Count = 25000;
+    const std::uint32_t seed = GetParam();
+    std::printf("random slider positions: %d, generator seed %u\n", Count, seed);
+    std::mt19937 generator(seed);
     testing::SceneFixture scene;
     scene.Window.Switches = {true, true};
     for (int n = 0; n < Count; ++n) {
@@ -60,6 +64,9 @@ TEST(SliderSweep, RandomPositions) {
         ExpectDrawsWithFocusOnTheBlackHole(scene, FromArray(p));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSliderSweep,
+                         ::testing::Values(20261216u, 20261217u, 20261218u, 20261219u));
 
 }  // namespace
 }  // namespace stern
