@@ -25,8 +25,11 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    DrawCrispImage(painter, *this, shown_);
+    {
+        QPainter painter(this);
+        DrawCrispImage(painter, *this, shown_);
+    }
+    emit painted();
 }
 
 }  // namespace stern

@@ -26,6 +26,9 @@ signals:
     // After each copy received, for screen readers and tests that follow the
     // drawing.
     void copyShown();
+    // After each paint of the area on screen, so that a measurement can
+    // follow a change all the way to the pixels shown.
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
