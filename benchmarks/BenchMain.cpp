@@ -1,44 +1,116 @@
-// Runs every benchmark, then prints how far the redraw is from its floor.
+// Runs every benchmark, measures the program's start-up in a child process,
+// then prints how the figures stand against their goals.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "benchmarks/StartupProbe.h"
 
 namespace {
 
-// The console report, plus the real time of each benchmark by name.
+using stern::bench::StartupFigures;
+
+// The console report, plus the real time and the counters of each benchmark
+// by name.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> RealTimeNs;
+    std::map<std::string, std::map<std::string, double>> Counters;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
                 RealTimeNs[run.benchmark_name()] =
                     run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [name, counter] : run.counters) Counters[run.benchmark_name()][name] = counter.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
+std::string OwnExecutable() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+// Three starts: the median start-up time, the highest peak memory and the
+// most idle work any of them showed.
+constexpr int Starts = 3;
+constexpr double IdleSeconds = 2.0;
+
+void PrintStartup(const std::vector<StartupFigures>& starts) {
+    std::vector<double> times;
+    double peakMb = 0.0, idleMs = 0.0;
+    long wakeups = 0;
+    for (const StartupFigures& start : starts) {
+        if (!start.Valid) {
+            std::printf("Start-up probe failed: %s\n", start.Error.c_str());
+            return;
+        }
+        times.push_back(start.StartupMs);
+        peakMb = std::max(peakMb, start.PeakRssMb);
+        idleMs = std::max(idleMs, start.IdleCpuMs);
+        wakeups = std::max(wakeups, start.IdleWakeups);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("Start-up to first scene = %.0f ms, median of %d (%.0f to %.0f ms) (goal <= 300 ms)\n",
+                times[times.size() / 2], Starts, times.front(), times.back());
+    std::printf("Peak resident memory = %.1f MB (goal <= 60 MB)\n", peakMb);
+    std::printf("Idle for %.0f s after the first scene: CPU %.2f ms, %ld wake-ups (goal: none)\n", IdleSeconds,
+                idleMs, wakeups);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], stern::bench::StartupProbeSwitch) == 0) {
+        return stern::bench::RunStartupProbe(std::atoi(argv[2]));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    // Before this process has an application object or any thread of Qt's.
+    std::vector<StartupFigures> starts;
+    const std::string self = OwnExecutable();
+    for (int k = 0; k < Starts; ++k) starts.push_back(stern::bench::MeasureStartup(self, IdleSeconds));
+
+    // The window benchmarks need an application; no option of ours reaches it.
+    int qtArgc = 1;
+    char qtName[] = "stern-s2-bench";
+    char* qtArgv[] = {qtName, nullptr};
+    QApplication application(qtArgc, qtArgv);
+
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    std::printf("\n");
     const auto scene = reporter.RealTimeNs.find("BM_RedrawScene");
     const auto floor = reporter.RealTimeNs.find("BM_RedrawFloor");
     if (scene != reporter.RealTimeNs.end() && floor != reporter.RealTimeNs.end()) {
-        std::printf("\nRedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 1.30)\n",
-                    scene->second / 1000.0, floor->second / 1000.0, scene->second / floor->second);
+        std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 1.30)\n", scene->second / 1000.0,
+                    floor->second / 1000.0, scene->second / floor->second);
     }
+    const auto window = reporter.Counters.find("BM_SliderToPaint/iterations:2000");
+    if (window != reporter.Counters.end() && scene != reporter.RealTimeNs.end()) {
+        const double medianUs = window->second["median_us"];
+        std::printf("Slider change to painted scene = %.0f us median of 2000, %.2f x RedrawScene (goal <= 2 ms)\n",
+                    medianUs, medianUs * 1000.0 / scene->second);
+    }
+    PrintStartup(starts);
     return 0;
 }

@@ -1,0 +1,78 @@
+// A slider step through the real window, from the change of its position to
+// the drawing area having painted the new scene on screen.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/PaintBox.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+using namespace stern;
+using Clock = std::chrono::steady_clock;
+
+constexpr int SliderChanges = 2000;
+
+// Lets Qt work until `done` holds or `limit` has passed; false if it has.
+template <class Done>
+bool ProcessEventsUntil(Done done, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// Opens Form1 as at start-up, leaves the info page and switches the observed
+// orbit on, so that the window draws the same scene as BM_RedrawScene; waits
+// until that scene has been painted.
+bool OpenProgram(TForm1& form, const bool& painted) {
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    if (!ProcessEventsUntil([&] { return !form.Edit1->text().isEmpty(); }, std::chrono::seconds(5))) return false;
+    form.Button8->click();
+    form.CheckBox2->click();
+    return ProcessEventsUntil([&] { return painted && form.CheckBox2->isChecked(); }, std::chrono::seconds(5));
+}
+
+void BM_SliderToPaint(benchmark::State& run) {
+    TForm1 form;
+    bool painted = false;
+    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
+    if (!OpenProgram(form, painted)) {
+        run.SkipWithError("Form1 did not open");
+        return;
+    }
+    std::vector<double> times;
+    times.reserve(SliderChanges);
+    // Inclination steps back and forth, so every change is a new scene.
+    QScrollBar* slider = form.ScrollBar4;
+    const int start = slider->value();
+    for (auto _ : run) {
+        painted = false;
+        const auto begin = Clock::now();
+        slider->setValue(slider->value() == start ? start + 1 : start);
+        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) {
+            run.SkipWithError("the drawing area was not painted");
+            return;
+        }
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+    }
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    run.counters["median_us"] = times[times.size() / 2];
+}
+BENCHMARK(BM_SliderToPaint)->Iterations(SliderChanges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
