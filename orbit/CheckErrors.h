@@ -7,19 +7,19 @@ namespace stern {
 
 // Base of both checks, so that the window can report either with one handler.
 class CheckError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A value does not fit the integer type it is converted to.
 class RangeCheckError : public CheckError {
-public:
+  public:
     RangeCheckError() : CheckError("Fehler bei Bereichsprüfung") {}
 };
 
 // An integer sum or difference leaves the 32-bit range.
 class IntegerOverflowError : public CheckError {
-public:
+  public:
     IntegerOverflowError() : CheckError("Integerüberlauf") {}
 };
 

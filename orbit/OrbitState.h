@@ -16,11 +16,11 @@ struct SliderRange {
 
 // The five integer positions of the sliders, P1 to P5.
 struct SliderPositions {
-    std::int32_t Eccentricity = 591;      // P1, ScrollBar1: e = P1 / 1000
-    std::int32_t SemiMajorAxis = 270;     // P2, ScrollBar2: a = P2 / 100
-    std::int32_t PeriastronAngle = 0;     // P3, ScrollBar3: tenths of a degree
-    std::int32_t Inclination = 550;       // P4, ScrollBar4: tenths of a degree
-    std::int32_t NodeAngle = 0;           // P5, ScrollBar5: tenths of a degree
+    std::int32_t Eccentricity = 591;   // P1, ScrollBar1: e = P1 / 1000
+    std::int32_t SemiMajorAxis = 270;  // P2, ScrollBar2: a = P2 / 100
+    std::int32_t PeriastronAngle = 0;  // P3, ScrollBar3: tenths of a degree
+    std::int32_t Inclination = 550;    // P4, ScrollBar4: tenths of a degree
+    std::int32_t NodeAngle = 0;        // P5, ScrollBar5: tenths of a degree
 
     static constexpr SliderRange EccentricityRange{0, 1000, 591};
     static constexpr SliderRange SemiMajorAxisRange{10, 700, 270};

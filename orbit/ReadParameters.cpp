@@ -18,8 +18,8 @@ ValueTexts ReadParameters(const SliderPositions& positions, OrbitState& state,
     // The drawing turns the ellipse against the sense of the shown angle:
     // omega = 360 deg - shown omega, so position 0 gives exactly 2 pi.
     // Multiplying by pi before dividing by 1800 is part of the result.
-    state.PeriastronAngle = static_cast<double>(
-        Real(CheckedSubtract(3600, positions.PeriastronAngle)) * Pi / 1800.0L);
+    state.PeriastronAngle =
+        static_cast<double>(Real(CheckedSubtract(3600, positions.PeriastronAngle)) * Pi / 1800.0L);
     state.Inclination = static_cast<double>(Real(positions.Inclination) * Pi / 1800.0L);
     const Real e = state.Eccentricity;
     state.SemiMinorAxis = static_cast<double>(std::sqrt(1.0L - e * e) * Real(state.SemiMajorAxis));
@@ -30,7 +30,8 @@ ValueTexts ReadParameters(const SliderPositions& positions, OrbitState& state,
     texts.Eccentricity = FormatValue(state.Eccentricity, decimalSeparator);
     // Formed from the extended constant and the stored double, so that
     // a = 2.7 shows as 0,06372 and not with the noise of a double product.
-    texts.SemiMajorAxis = FormatValue(ArcsecondsPerUnit * Real(state.SemiMajorAxis), decimalSeparator);
+    texts.SemiMajorAxis =
+        FormatValue(ArcsecondsPerUnit * Real(state.SemiMajorAxis), decimalSeparator);
     texts.PeriastronAngle = FormatValue(Real(positions.PeriastronAngle) / 10.0L, decimalSeparator);
     texts.Inclination = FormatValue(Real(positions.Inclination) / 10.0L, decimalSeparator);
     texts.NodeAngle = FormatValue(Real(positions.NodeAngle) / 10.0L - 90.0L, decimalSeparator);

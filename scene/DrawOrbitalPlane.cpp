@@ -8,9 +8,9 @@ namespace stern {
 namespace {
 
 // Fixed pixels of the outline; none depends on the size of the drawing area.
-constexpr std::int32_t LeftSide = 130;       // trapezoid sides before the perspective shift
+constexpr std::int32_t LeftSide = 130;  // trapezoid sides before the perspective shift
 constexpr std::int32_t RightSide = 783;
-constexpr long double HalfDepth = 600.0L;    // half-depth of an untilted plane
+constexpr long double HalfDepth = 600.0L;  // half-depth of an untilted plane
 constexpr long double FocusRow = 493.0L;
 constexpr double NodeLineLeft = 115.0;
 constexpr double NodeLineRight = 795.0;

@@ -34,11 +34,10 @@ void OffscreenImage::LineTo(std::int32_t x, std::int32_t y) {
     const Colour colour = Pen.Color;
     const std::size_t width = static_cast<std::size_t>(width_);
     Colour* pixels = pixels_.data();
-    ForEachClippedLinePixel(penX_, penY_, x, y, width_, height_,
-                            [=](std::int32_t px, std::int32_t py) {
-                                pixels[static_cast<std::size_t>(py) * width +
-                                       static_cast<std::size_t>(px)] = colour;
-                            });
+    ForEachClippedLinePixel(
+        penX_, penY_, x, y, width_, height_, [=](std::int32_t px, std::int32_t py) {
+            pixels[static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)] = colour;
+        });
     penX_ = x;
     penY_ = y;
 }
@@ -49,7 +48,8 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
     firstRow = std::max(firstRow, 0);
     if (rows <= firstRow || columns <= 0) return;
     const std::size_t rowBytes = static_cast<std::size_t>(columns) * sizeof(Colour);
-    const std::size_t rowOffset = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(width_);
+    const std::size_t rowOffset =
+        static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(width_);
     if (columns == width_ && picture.Stride == width_) {
         std::memcpy(pixels_.data() + rowOffset, picture.Row(firstRow),
                     rowBytes * static_cast<std::size_t>(rows - firstRow));

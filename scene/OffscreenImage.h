@@ -13,7 +13,7 @@ class OffscreenImage;
 
 // The visible drawing area: it receives whole copies of the raster.
 class DrawingArea {
-public:
+  public:
     virtual ~DrawingArea() = default;
     virtual void ShowCopy(const OffscreenImage& image) = 0;
 };
@@ -29,7 +29,7 @@ struct PenState {
 // set a pixel, move the pen, draw a line, draw a picture at the top left, and
 // copy the whole raster to a drawing area.
 class OffscreenImage {
-public:
+  public:
     static constexpr std::int32_t DefaultWidth = 800;
     static constexpr std::int32_t DefaultHeight = 594;
 
@@ -64,7 +64,7 @@ public:
 
     void CopyTo(DrawingArea& area) const { area.ShowCopy(*this); }
 
-private:
+  private:
     std::int32_t width_;
     std::int32_t height_;
     std::vector<Colour> pixels_;

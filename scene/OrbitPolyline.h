@@ -16,8 +16,7 @@ inline constexpr int OrbitPolylineVertices = 1257;
 // compared with the extended 2 pi, which leaves the last vertex at t = 6.280,
 // about 0.0032 short of closing the ellipse.
 template <typename Visit>
-void ForEachOrbitVertex(const OrbitProjection& projection, const OrbitState& state,
-                        Visit&& visit) {
+void ForEachOrbitVertex(const OrbitProjection& projection, const OrbitState& state, Visit&& visit) {
     using Real = long double;
     const Real a = state.SemiMajorAxis;
     const Real b = state.SemiMinorAxis;

@@ -29,13 +29,13 @@ inline Wide CeilDiv(Wide numerator, Wide denominator) {
 // pixel to plot(major, minor).
 template <typename Plot>
 void WalkMajorAxis(std::int64_t major0, std::int64_t minor0, std::int64_t majorLength,
-                   std::int64_t minorLength, int majorSign, int minorSign,
-                   std::int64_t majorLimit, std::int64_t minorLimit, Plot&& plot) {
+                   std::int64_t minorLength, int majorSign, int minorSign, std::int64_t majorLimit,
+                   std::int64_t minorLimit, Plot&& plot) {
     if (majorLength == 0) return;
     const std::int64_t majorEnd = major0 + majorSign * majorLength;
     const std::int64_t minorEnd = minor0 + minorSign * minorLength;
-    if (major0 >= 0 && major0 < majorLimit && minor0 >= 0 && minor0 < minorLimit &&
-        majorEnd >= 0 && majorEnd < majorLimit && minorEnd >= 0 && minorEnd < minorLimit) {
+    if (major0 >= 0 && major0 < majorLimit && minor0 >= 0 && minor0 < minorLimit && majorEnd >= 0 &&
+        majorEnd < majorLimit && minorEnd >= 0 && minorEnd < minorLimit) {
         // Both ends inside, as for nearly every segment of the orbit: the
         // plain incremental walk, without clipping.
         std::int64_t remainder = majorLength;
@@ -117,15 +117,13 @@ void ForEachClippedLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     const int sx = dx < 0 ? -1 : (dx > 0 ? 1 : 0);
     const int sy = dy < 0 ? -1 : (dy > 0 ? 1 : 0);
     if (adx >= ady) {
-        WalkMajorAxis(x0, y0, adx, ady, sx, sy, width, height,
-                      [&](std::int64_t x, std::int64_t y) {
-                          plot(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-                      });
+        WalkMajorAxis(x0, y0, adx, ady, sx, sy, width, height, [&](std::int64_t x, std::int64_t y) {
+            plot(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+        });
     } else {
-        WalkMajorAxis(y0, x0, ady, adx, sy, sx, height, width,
-                      [&](std::int64_t y, std::int64_t x) {
-                          plot(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-                      });
+        WalkMajorAxis(y0, x0, ady, adx, sy, sx, height, width, [&](std::int64_t y, std::int64_t x) {
+            plot(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+        });
     }
 }
 

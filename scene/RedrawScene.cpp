@@ -33,8 +33,9 @@ void RedrawScene(SceneContext& scene) {
 
     const DisplaySwitches switches = scene.Controls.ReadSwitches();
     if (switches.ShowModel) {
-        image.Draw(scene.Pictures.Blank,
-                   switches.ShowObserved ? FullWidthRowsOf(scene.Pictures.ObservedOrbit, image) : 0);
+        image.Draw(scene.Pictures.Blank, switches.ShowObserved
+                                             ? FullWidthRowsOf(scene.Pictures.ObservedOrbit, image)
+                                             : 0);
     }
     if (switches.ShowObserved) image.Draw(scene.Pictures.ObservedOrbit);
 

@@ -5,8 +5,8 @@
 namespace stern {
 
 void ReadParameters(SceneContext& scene) {
-    const ValueTexts texts =
-        ReadParameters(scene.Controls.ReadSliders(), scene.State, scene.Controls.DecimalSeparator());
+    const ValueTexts texts = ReadParameters(scene.Controls.ReadSliders(), scene.State,
+                                            scene.Controls.DecimalSeparator());
     scene.Controls.ShowValueTexts(texts);
 }
 

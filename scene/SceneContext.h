@@ -23,7 +23,7 @@ struct ScenePictures {
 
 // The window's side: the sliders, the check boxes and the value boxes.
 class SceneControls {
-public:
+  public:
     virtual ~SceneControls() = default;
     virtual SliderPositions ReadSliders() const = 0;
     virtual DisplaySwitches ReadSwitches() const = 0;

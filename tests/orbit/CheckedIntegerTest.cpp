@@ -1,5 +1,3 @@
-#include "orbit/CheckedInteger.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "orbit/CheckErrors.h"
+#include "orbit/CheckedInteger.h"
 
 namespace stern {
 namespace {

@@ -1,6 +1,6 @@
-#include "orbit/FormatValue.h"
-
 #include <gtest/gtest.h>
+
+#include "orbit/FormatValue.h"
 
 namespace stern {
 namespace {

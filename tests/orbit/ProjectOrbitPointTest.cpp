@@ -1,10 +1,9 @@
-#include "orbit/ProjectOrbitPoint.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "orbit/CheckErrors.h"
+#include "orbit/ProjectOrbitPoint.h"
 #include "orbit/ReadParameters.h"
 
 namespace stern {
@@ -45,16 +44,17 @@ TEST(ProjectOrbitPoint, CircleHasItsCentreOnTheFocus) {
 // be formed from the same stored c that the projection adds back.
 TEST(ProjectOrbitPoint, FocusStaysOnItsPixelAtExactHalves) {
     const SliderPositions ties[] = {
-        {500, 25, 0, 550, 0},     // 60 a e = 7.5
-        {500, 75, 0, 550, 0},     // 22.5
+        {500, 25, 0, 550, 0},         // 60 a e = 7.5
+        {500, 75, 0, 550, 0},         // 22.5
         {250, 50, 1234, 1700, 2000},  // 7.5
-        {125, 100, 0, 0, 0},      // 7.5
-        {740, 125, 0, 0, 0},      // 55.5 in exact arithmetic, not in binary
-        {580, 625, 900, 450, 100},  // 217.5 likewise
+        {125, 100, 0, 0, 0},          // 7.5
+        {740, 125, 0, 0, 0},          // 55.5 in exact arithmetic, not in binary
+        {580, 625, 900, 450, 100},    // 217.5 likewise
     };
     for (const SliderPositions& p : ties) {
         const OrbitState state = StateAt(p);
-        EXPECT_EQ(FocusPixel(state), (PixelPoint{542, 493})) << p.Eccentricity << " " << p.SemiMajorAxis;
+        EXPECT_EQ(FocusPixel(state), (PixelPoint{542, 493}))
+            << p.Eccentricity << " " << p.SemiMajorAxis;
     }
 }
 

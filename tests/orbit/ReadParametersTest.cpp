@@ -1,5 +1,3 @@
-#include "orbit/ReadParameters.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "orbit/CheckErrors.h"
 #include "orbit/Constants.h"
+#include "orbit/ReadParameters.h"
 
 namespace stern {
 namespace {
@@ -23,7 +22,8 @@ TEST(ReadParameters, ValueTextsAcrossTheSliderRanges) {
         {"solution positions", SolutionPositions, {"0,884", "0,124608", "66,3", "133,9", "228"}},
         {"lower ends", {0, 10, 0, 0, 0}, {"0", "0,00236", "0", "0", "-90"}},
         {"upper ends", {1000, 700, 3600, 1800, 3600}, {"1", "0,1652", "360", "180", "270"}},
-        {"one step above the lower ends", {1, 11, 1, 1, 1},
+        {"one step above the lower ends",
+         {1, 11, 1, 1, 1},
          {"0,001", "0,002596", "0,1", "0,1", "-89,9"}},
     };
     for (const TextsCase& c : cases) {

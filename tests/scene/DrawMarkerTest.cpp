@@ -1,5 +1,3 @@
-#include "scene/DrawMarker.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +6,7 @@
 
 #include "SceneFixture.h"
 #include "orbit/CheckErrors.h"
+#include "scene/DrawMarker.h"
 
 namespace stern {
 namespace {
@@ -16,7 +15,7 @@ using testing::Sentinel;
 
 // The marker: a 3 x 3 square with a one-pixel arm on each side.
 const std::set<std::pair<int, int>> MarkerShape = {
-    {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1},
+    {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0},  {-1, 1},
     {0, 1},   {1, 1},  {0, -2}, {0, 2},  {2, 0}, {-2, 0},
 };
 
@@ -35,8 +34,8 @@ struct MarkerCase {
 
 TEST(DrawMarker, DrawsTheInsidePartOfItsShape) {
     const MarkerCase cases[] = {
-        {"inside", 5, 5},         {"top-left corner", 0, 0},   {"right edge", 11, 4},
-        {"bottom edge", 6, 9},    {"one beyond the left", -1, 5}, {"far outside", -1000, 3},
+        {"inside", 5, 5},      {"top-left corner", 0, 0},      {"right edge", 11, 4},
+        {"bottom edge", 6, 9}, {"one beyond the left", -1, 5}, {"far outside", -1000, 3},
     };
     for (const MarkerCase& c : cases) {
         OffscreenImage image(12, 10, Sentinel);

@@ -1,11 +1,10 @@
-#include "scene/DrawOrbitalPlane.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SceneFixture.h"
 #include "orbit/ReadParameters.h"
+#include "scene/DrawOrbitalPlane.h"
 
 namespace stern {
 namespace {
@@ -29,18 +28,25 @@ TEST(OrbitalPlaneOutline, CornersForTypicalInclinations) {
         {"start, 55 deg", 550, 0, {{75, 837}, {185, 149}, {728, 149}, {838, 837}}},
         {"edge-on, 90 deg", 900, 0, {{40, 493}, {220, 493}, {693, 493}, {873, 493}}},
         {"face-on, 0 deg", 0, 0, {{130, 1093}, {130, -107}, {783, -107}, {783, 1093}}},
-        {"face-on from behind, 180 deg", 1800, 0,
+        {"face-on from behind, 180 deg",
+         1800,
+         0,
          {{130, -107}, {130, 1093}, {783, 1093}, {783, -107}}},
-        {"133.9 deg folds to a shift of 46", 1339, 0,
+        {"133.9 deg folds to a shift of 46",
+         1339,
+         0,
          {{84, 77}, {176, 909}, {737, 909}, {829, 77}}},
-        {"half a turn about the focus", 550, 1800,
+        {"half a turn about the focus",
+         550,
+         1800,
          {{1009, 149}, {899, 837}, {356, 837}, {246, 149}}},
     };
     for (const OutlineCase& c : cases) {
         const OrbitState state = StateWith(c.inclination, c.node);
         const OrbitalPlaneOutline outline =
             ComputeOrbitalPlaneOutline(state, MakeOrbitProjection(state));
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(outline.Corners[k], c.corners[k]) << c.name << " P" << k + 1;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(outline.Corners[k], c.corners[k]) << c.name << " P" << k + 1;
     }
 }
 

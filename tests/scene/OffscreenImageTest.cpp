@@ -1,10 +1,9 @@
-#include "scene/OffscreenImage.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "SceneFixture.h"
+#include "scene/OffscreenImage.h"
 
 namespace stern {
 namespace {

@@ -20,8 +20,8 @@ using PixelSet = std::set<std::pair<std::int64_t, std::int64_t>>;
 // Independent oracle: a raster pixel belongs to the line when its step k
 // along the major axis lies in [0, n) and the minor coordinate at k, rounded
 // with halves away from the start, is the pixel's.
-PixelSet OraclePixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                      int width, int height) {
+PixelSet OraclePixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
+                      int height) {
     __extension__ typedef __int128 Wide;
     PixelSet pixels;
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
@@ -43,8 +43,8 @@ PixelSet OraclePixels(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
     return pixels;
 }
 
-PixelSet DrawnPixels(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                     int width, int height) {
+PixelSet DrawnPixels(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int width,
+                     int height) {
     PixelSet pixels;
     ForEachClippedLinePixel(x0, y0, x1, y1, width, height, [&](std::int32_t x, std::int32_t y) {
         EXPECT_TRUE(x >= 0 && y >= 0 && x < width && y < height) << x << " " << y;

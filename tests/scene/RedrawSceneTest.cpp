@@ -1,5 +1,3 @@
-#include "scene/RedrawScene.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +6,7 @@
 #include "SceneFixture.h"
 #include "orbit/CheckErrors.h"
 #include "scene/OrbitPolyline.h"
+#include "scene/RedrawScene.h"
 
 namespace stern {
 namespace {
@@ -123,9 +122,9 @@ TEST(RedrawScene, TwoRedrawsGiveIdenticalPixels) {
 }
 
 TEST(RedrawScene, ExtremeSlidersDrawWithoutError) {
-    for (const SliderPositions& p : {SliderPositions{1000, 700, 3600, 1800, 3600},
-                                     SliderPositions{0, 10, 0, 0, 0},
-                                     SliderPositions{1000, 700, 0, 900, 1800}}) {
+    for (const SliderPositions& p :
+         {SliderPositions{1000, 700, 3600, 1800, 3600}, SliderPositions{0, 10, 0, 0, 0},
+          SliderPositions{1000, 700, 0, 900, 1800}}) {
         SceneFixture scene;
         scene.Window.Sliders = p;
         EXPECT_NO_THROW(RedrawScene(scene.Context));

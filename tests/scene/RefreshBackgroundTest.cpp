@@ -1,8 +1,7 @@
-#include "scene/RefreshBackground.h"
-
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "scene/RefreshBackground.h"
 
 namespace stern {
 namespace {
@@ -23,7 +22,10 @@ TEST(RefreshBackground, ShowsTheBareBackgroundOnlyWithTheModelOff) {
         {"model on: nothing happens", {true, false}, 0, Sentinel, Sentinel},
         {"model and observed on: nothing happens", {true, true}, 0, Sentinel, Sentinel},
         {"both off: white", {false, false}, 1, White, White},
-        {"observed alone: drawn without clearing the rows below it", {false, true}, 1, Cyan,
+        {"observed alone: drawn without clearing the rows below it",
+         {false, true},
+         1,
+         Cyan,
          Sentinel},
     };
     for (const RefreshCase& c : cases) {

@@ -13,7 +13,7 @@ inline constexpr Colour Cyan = 0xFF00FFFFu;
 // Sliders, switches and value boxes as plain fields; the drawing area keeps
 // the pixels of the last copy and counts the copies.
 class FakeWindow : public SceneControls, public DrawingArea {
-public:
+  public:
     SliderPositions Sliders;
     DisplaySwitches Switches;
     std::string Separator = ",";

@@ -29,8 +29,7 @@ void ExpectDrawsWithFocusOnTheBlackHole(testing::SceneFixture& scene, const Slid
         << p.Inclination << " " << p.NodeAngle;
     ASSERT_EQ(scene.Window.Copies, copies + 1);
     const OrbitState& state = scene.State;
-    const PixelPoint focus =
-        PixelOf(MakeOrbitProjection(state), state, FocalDistance(state), 0.0);
+    const PixelPoint focus = PixelOf(MakeOrbitProjection(state), state, FocalDistance(state), 0.0);
     ASSERT_EQ(focus, (PixelPoint{542, 493}))
         << p.Eccentricity << " " << p.SemiMajorAxis << " " << p.PeriastronAngle << " "
         << p.Inclination << " " << p.NodeAngle;
@@ -59,7 +58,8 @@ TEST_P(RandomSliderSweep, DrawsWithTheFocusOnTheBlackHole) {
     for (int n = 0; n < Count; ++n) {
         std::int32_t p[5];
         for (int k = 0; k < 5; ++k) {
-            p[k] = std::uniform_int_distribution<std::int32_t>(Ranges[k].Min, Ranges[k].Max)(generator);
+            p[k] = std::uniform_int_distribution<std::int32_t>(Ranges[k].Min,
+                                                               Ranges[k].Max)(generator);
         }
         ExpectDrawsWithFocusOnTheBlackHole(scene, FromArray(p));
     }
