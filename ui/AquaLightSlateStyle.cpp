@@ -53,19 +53,31 @@ void AquaLightSlateStyle::drawComplexControl(ComplexControl control, const QStyl
     // A slider sits on a dark panel whose colour it would inherit; it gets
     // the style's own track and thumb colours instead.
     QStyleOptionSlider slider = *static_cast<const QStyleOptionSlider*>(option);
-    const QPalette slate = SlatePalette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-        slider.palette.setBrush(role, slate.brush(role));
-    }
+    slider.palette = SliderPalette(option->palette);
+    slider.palette.setCurrentColorGroup(option->palette.currentColorGroup());
     QProxyStyle::drawComplexControl(control, &slider, painter, widget);
     if (slider.state & State_HasFocus) {
         // Keyboard users must see which slider the arrow keys move.
         painter->save();
-        painter->setPen(QPen(slate.color(QPalette::Highlight), 1));
+        painter->setPen(QPen(SlatePalette().color(QPalette::Highlight), 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(slider.rect.adjusted(0, 0, -1, -1));
         painter->restore();
     }
+}
+
+const QPalette& AquaLightSlateStyle::SliderPalette(const QPalette& own) const {
+    const qint64 key = own.cacheKey();
+    if (auto found = sliderPalettes_.constFind(key); found != sliderPalettes_.constEnd()) return *found;
+    // The program's sliders have two palettes; more come only from palette
+    // changes, whose old palettes are no longer drawn.
+    if (sliderPalettes_.size() >= 16) sliderPalettes_.clear();
+    QPalette palette = own;
+    const QPalette slate = SlatePalette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setBrush(role, slate.brush(role));
+    }
+    return *sliderPalettes_.insert(key, palette);
 }
 
 }  // namespace stern
