@@ -1,0 +1,183 @@
+// A storm of random events through the real window, some of them arriving
+// while a handler processes pending messages. Afterwards the program must
+// be alive and consistent: the value boxes agree with the sliders, the
+// drawing area shows what a fresh redraw of the same state draws, and the
+// heap has not grown.
+
+#include <malloc.h>
+
+#include <cstring>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "EventStorm.h"
+#include "TestSupport.h"
+#include "assets/BuiltInPictures.h"
+#include "orbit/ReadParameters.h"
+#include "scene/RedrawScene.h"
+#include "ui/PaintBox.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+using namespace stern;
+
+namespace {
+
+constexpr std::uint32_t Seed = 20250917;
+// Two halves: the first lets every cache of Qt's fill, the second must not
+// grow the heap.
+constexpr int EventsPerHalf = 5000;
+// About 100 bytes per event of the second half; a leaked raster is 1.9 MB.
+constexpr long long HeapGrowthLimit = 512 << 10;
+
+// The bytes the program holds on the heap now.
+long long HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#endif
+}
+
+// The window's sliders and switches, frozen, for a redraw of its state into
+// a raster of the test's own.
+class StateOf : public SceneControls, public DrawingArea {
+public:
+    explicit StateOf(const TForm1& form) : sliders_(form.ReadSliders()), switches_(form.ReadSwitches()) {}
+    SliderPositions ReadSliders() const override { return sliders_; }
+    DisplaySwitches ReadSwitches() const override { return switches_; }
+    std::string DecimalSeparator() const override { return ","; }
+    void ShowValueTexts(const ValueTexts&) override {}
+    void ShowCopy(const OffscreenImage&) override {}
+
+private:
+    SliderPositions sliders_;
+    DisplaySwitches switches_;
+};
+
+PictureView ViewOf(const QImage& picture) {
+    return {reinterpret_cast<const Colour*>(picture.constBits()), picture.width(), picture.height(),
+            picture.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
+}
+
+// A fresh redraw of the window's state, with the model on.
+OffscreenImage FreshRedraw(const TForm1& form) {
+    const QImage blank = LoadBuiltInPicture(BuiltInPicture::Blank);
+    const QImage observed = LoadBuiltInPicture(BuiltInPicture::ObservedOrbit);
+    const ScenePictures pictures{ViewOf(blank), ViewOf(observed)};
+    StateOf state(form);
+    OrbitState orbit;
+    OffscreenImage image;
+    SceneContext scene{orbit, image, pictures, state, state};
+    RedrawScene(scene);
+    return image;
+}
+
+bool ShowsSameAs(const TForm1& form, const OffscreenImage& expected) {
+    const QImage& shown = form.PaintBox1->ShownImage();
+    if (shown.width() != expected.Width() || shown.height() != expected.Height()) return false;
+    const auto rowBytes = static_cast<std::size_t>(expected.Width()) * sizeof(Colour);
+    for (int y = 0; y < expected.Height(); ++y) {
+        if (std::memcmp(shown.constScanLine(y), expected.View().Row(y), rowBytes) != 0) return false;
+    }
+    return true;
+}
+
+// The value boxes show the texts of the sliders' positions; empty if so,
+// else which box differs.
+QString ValueBoxMismatch(const TForm1& form) {
+    OrbitState orbit;
+    const ValueTexts texts = ReadParameters(form.ReadSliders(), orbit, ",");
+    const std::pair<const QLineEdit*, const std::string*> boxes[] = {
+        {form.Edit1, &texts.Eccentricity}, {form.Edit2, &texts.SemiMajorAxis}, {form.Edit3, &texts.PeriastronAngle},
+        {form.Edit4, &texts.Inclination},  {form.Edit5, &texts.NodeAngle}};
+    for (const auto& [box, text] : boxes) {
+        if (box->text() != QString::fromStdString(*text)) {
+            return box->objectName() + QStringLiteral(" shows ") + box->text() + QStringLiteral(", expected ") +
+                   QString::fromStdString(*text);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class EventStormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form_;
+
+    // Runs `count` events; after each, the value boxes must agree with the
+    // sliders and a covered control must have ignored its click; with the
+    // model on, the drawing area must show the scene of the current state.
+    void RunStorm(test::EventStorm& storm, int first, int count) {
+        for (int k = first; k < first + count; ++k) {
+            bool coveredClickIgnored = true;
+            const QString event = storm.SendOne(coveredClickIgnored);
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("event %1: %2").arg(k).arg(event);
+            QVERIFY2(coveredClickIgnored, qPrintable(where + QStringLiteral(" changed something")));
+            QVERIFY2(form_->isVisible() && form_->Offscreen() != nullptr, qPrintable(where));
+            const QString mismatch = ValueBoxMismatch(*form_);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(where + QStringLiteral(": ") + mismatch));
+            if (k % 97 == 0 && form_->CheckBox1->isChecked()) {
+                QVERIFY2(ShowsSameAs(*form_, FreshRedraw(*form_)), qPrintable(where + QStringLiteral(": stale scene")));
+            }
+        }
+    }
+
+private slots:
+    void init() {
+        form_ = test::OpenForm1();
+        QVERIFY(form_ != nullptr);
+        // Every control of the layout inside the window, so that clicks at
+        // their places reach them.
+        form_->resize(1040, 750);
+        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
+    }
+    void cleanup() { form_.reset(); }
+
+    void programSurvivesAStormOfEvents() {
+        test::MessageBoxCatcher boxes;
+        qInfo("seed %u, %d events", Seed, 2 * EventsPerHalf);
+        QElapsedTimer clock;
+        clock.start();
+        test::EventStorm storm(*form_, Seed);
+
+        RunStorm(storm, 0, EventsPerHalf);
+        const long long heapBefore = HeapInUse();
+        RunStorm(storm, EventsPerHalf, EventsPerHalf);
+        const long long heapAfter = HeapInUse();
+
+        // Finish where the picture is fully determined: work area open,
+        // model on, and a last slider change.
+        if (form_->Panel5->isVisible()) form_->Button8->click();
+        if (!form_->CheckBox1->isChecked()) form_->CheckBox1->click();
+        form_->ScrollBar3->setValue(form_->ScrollBar3->value() == 0 ? 1 : 0);
+        QCoreApplication::processEvents();
+
+        qInfo("%lld ms, %d handler runs nested in another, heap %+lld bytes over the second half",
+              static_cast<long long>(clock.elapsed()), storm.NestedHandlerRuns(), heapAfter - heapBefore);
+        QVERIFY(form_->isVisible());
+        QVERIFY(form_->Offscreen() != nullptr);
+        QVERIFY2(boxes.Texts.isEmpty(), qPrintable(boxes.Texts.join(QLatin1Char('\n'))));
+        QVERIFY(storm.NestedHandlerRuns() > 0);
+        const QString mismatch = ValueBoxMismatch(*form_);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QVERIFY(ShowsSameAs(*form_, FreshRedraw(*form_)));
+        QVERIFY2(heapAfter - heapBefore < HeapGrowthLimit,
+                 qPrintable(QStringLiteral("heap grew by %1 bytes").arg(heapAfter - heapBefore)));
+    }
+};
+
+STERN_GERMAN_TEST_MAIN(EventStormTest)
+#include "tst_event_storm.moc"
