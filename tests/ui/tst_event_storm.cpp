@@ -25,7 +25,9 @@
 #include "ui/PaintBox.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's allocator replaces malloc's; GCC ships no header for
+// this part of its interface.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace stern;
