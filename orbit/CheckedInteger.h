@@ -33,11 +33,11 @@ inline std::int32_t RoundToInt(long double value) {
     // Exactly the values that round into [-2^31, 2^31 - 1] with ties to even:
     // -2^31 - 0.5 rounds up to the even -2^31, 2^31 - 0.5 up to 2^31.
     if (!(value >= -2147483648.5L && value < 2147483647.5L)) throw RangeCheckError();
-    // The default rounding mode rounds to nearest with ties to even; the
-    // program never changes it. rint rather than nearbyint: it may raise the
-    // inexact flag, which nobody reads, and spares saving and restoring the
-    // floating-point environment on every pixel.
-    return static_cast<std::int32_t>(std::rint(value));
+    // llrint rounds in the current mode, which the program never changes
+    // from the default: to nearest, ties to even, into 64 bits. Built
+    // without errno for maths functions, it is a single x87 store, where a
+    // cast of a rounded value would switch the control word twice per pixel.
+    return static_cast<std::int32_t>(std::llrint(value));
 }
 
 }  // namespace stern
