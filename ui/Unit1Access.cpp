@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "assets/InfoText.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureControl.h"
 #include "ui/Unit1.h"
@@ -15,23 +16,6 @@
 namespace stern {
 
 namespace {
-
-// The paragraph of the info page, which screen readers cannot read from the
-// picture.
-const char* const InfoParagraph =
-    "Anpassung der S2-Ellipse. "
-    "Im Zentrum der Milchstraße sitzt ein supermassereiches Schwarzes Loch, das von "
-    "vielen Sternen auf ganz unterschiedlichen Bahnen umkreist wird. Die Bahn des Sterns "
-    "S2 wurde in den letzten beiden Jahrzehnten mit hochauflösenden "
-    "Infrarotaufnahmen sehr genau vermessen. Aus diesen Daten ergibt sich ein recht "
-    "präzises Bild der scheinbaren Bewegung des Sterns um das Galaktische Zentrum, "
-    "das rechts zu sehen ist. Die Bahnebene ist gegenüber dem Beobachter um zwei Achsen "
-    "gekippt, um die Inklination und um den Winkel zur Knotenlinie, und "
-    "innerhalb dieser Ebene ist die Ellipse um einen weiteren Winkel gedreht. Die "
-    "wahre Gestalt der Ellipse bleibt dem Beobachter daher verborgen. Mit diesem "
-    "Programm findest du die drei Winkel, die große Halbachse und die "
-    "Exzentrizität durch geschicktes Probieren: Du passt eine "
-    "Modell-Ellipse so lange an, bis sie mit der S2-Ellipse zur Deckung kommt.";
 
 void Name(QWidget* control, const QString& name, const QString& description = {}) {
     control->setAccessibleName(name);
@@ -64,7 +48,7 @@ void TForm1::DescribeForScreenReaders() {
     Name(Image1, QStringLiteral("S2-Ellipse"),
          QStringLiteral("Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"));
     Name(Image2, QStringLiteral("Leeres Bild"), QStringLiteral("Ein weißer Hintergrund"));
-    Name(Image3, QStringLiteral("Info"), QString::fromUtf8(InfoParagraph));
+    Name(Image3, QStringLiteral("Info"), QString::fromUtf8(InfoTitle) + QStringLiteral(". ") + InfoParagraphText());
     Name(Image4, QStringLiteral("Tipp"),
          QStringLiteral("Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, i = 133,9°, Ω = 228°"));
 }

@@ -275,6 +275,10 @@ private slots:
         const QString description = form_->Image3->accessibleDescription();
         QVERIFY(description.startsWith(QStringLiteral("Anpassung der S2-Ellipse.")));
         QVERIFY(description.contains(QStringLiteral("S2-Ellipse zur Deckung kommt.")));
+        // Read aloud as words: no markup, no soft hyphens inside them.
+        QVERIFY(description.contains(QStringLiteral("supermassereiches Schwarzes Loch")));
+        QVERIFY(!description.contains(QLatin1Char('<')));
+        QVERIFY(!description.contains(QChar(0x00AD)));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Fonts.h"
+#include "assets/InfoText.h"
 #include "MeasuredOrbitPlot.h"
 #include "Pictures.h"
 #include "orbit/Constants.h"
@@ -17,29 +18,12 @@ namespace {
 
 const QColor Ink{30, 30, 30};
 
-// Soft hyphens (&shy;) in the long words keep the justified lines even.
-const char* const Paragraph =
-    "Im Zentrum der Milch&shy;straße sitzt ein <b>super&shy;masse&shy;reiches Schwarzes "
-    "Loch</b>, das von vielen Sternen auf ganz unter&shy;schied&shy;lichen Bahnen umkreist "
-    "wird. Die Bahn des Sterns <b>S2</b> wurde in den letzten zwei Jahr&shy;zehnten mit "
-    "<b>hoch&shy;auf&shy;lösenden Infra&shy;rot&shy;auf&shy;nahmen</b> sehr genau "
-    "vermessen. Aus diesen Daten ergibt sich ein recht prä&shy;zises Bild der "
-    "<b>schein&shy;baren Bewegung</b> des Sterns um das Galak&shy;tische Zentrum, das "
-    "rechts zu sehen ist. Die Bahn&shy;ebene ist gegen&shy;über dem Beob&shy;achter um "
-    "zwei Achsen ge&shy;kippt, um die <b>Inkli&shy;nation</b> und um den <b>Winkel zur "
-    "Knoten&shy;linie</b>, und inner&shy;halb dieser Ebene ist die Ellipse um einen "
-    "<b>weiteren Winkel</b> gedreht. Die <b>wahre Gestalt</b> der Ellipse bleibt dem "
-    "Beob&shy;achter daher ver&shy;borgen. Mit diesem Programm findest du die <b>drei "
-    "Winkel</b>, die <b>große Halbachse</b> und die <b>Exzen&shy;trizi&shy;tät</b> durch "
-    "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
-    "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.";
-
 void DrawText(QPainter& painter) {
     constexpr double Left = 30.0, Width = 404.0;
     painter.setPen(Ink);
     painter.setFont(PictureFont(21, true));
     painter.drawText(QRectF(Left, 26.0, Width, 32.0), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Anpassung der S2-Ellipse"));
+                     QString::fromUtf8(InfoTitle));
     painter.setPen(QPen(Ink, 1.0));
     painter.drawLine(QPointF(Left, 70.5), QPointF(Left + Width, 70.5));
 
@@ -50,7 +34,7 @@ void DrawText(QPainter& painter) {
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
     document.setHtml(QStringLiteral("<p style=\"line-height: 155%; color: #1e1e1e\">") +
-                     QString::fromUtf8(Paragraph) + QStringLiteral("</p>"));
+                     QString::fromUtf8(InfoParagraphHtml) + QStringLiteral("</p>"));
     document.setTextWidth(Width);
     painter.save();
     painter.translate(Left, 90.0);

@@ -1,0 +1,19 @@
+#pragma once
+// The words of the info page: drawn into the info picture by the picture
+// generator, and given to screen readers as the picture's description, which
+// they cannot read from the pixels. One text for both, so they cannot drift.
+
+#include <QString>
+
+namespace stern {
+
+inline constexpr const char* InfoTitle = "Anpassung der S2-Ellipse";
+
+// The paragraph as rich text: key phrases in bold, soft hyphens (&shy;) in the
+// long words so that the justified lines stay even.
+extern const char* const InfoParagraphHtml;
+
+// The paragraph as plain text, without markup and soft hyphens.
+QString InfoParagraphText();
+
+}  // namespace stern
