@@ -1,6 +1,7 @@
 #include "ui/PictureControl.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "ui/CrispImage.h"
 
@@ -19,6 +20,14 @@ PictureView TImage::View() const {
     if (picture_.isNull()) return {};
     return {reinterpret_cast<const Colour*>(picture_.constBits()), picture_.width(), picture_.height(),
             picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
+}
+
+TImage* MakeImage(QWidget* parent, const char* name, QRect geometry, QImage picture) {
+    auto* image = new TImage(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(geometry);
+    image->SetPicture(std::move(picture));
+    return image;
 }
 
 void TImage::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 // A picture control: shows one built-in picture at its own size.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include "scene/Picture.h"
@@ -27,5 +28,8 @@ protected:
 private:
     QImage picture_;
 };
+
+// A picture control named as in the window's layout, at its fixed place.
+TImage* MakeImage(QWidget* parent, const char* name, QRect geometry, QImage picture);
 
 }  // namespace stern

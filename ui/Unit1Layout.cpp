@@ -98,16 +98,10 @@ void TForm1::CreateEllipsePanel() {
 void TForm1::CreateDrawingPanel() {
     Panel3 = MakePanel(this, "Panel3", {8, 8, 800, 594}, Qt::white);
 
-    Image2 = new TImage(Panel3);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(0, 0, 800, 594);
-    Image2->SetPicture(LoadBuiltInPicture(BuiltInPicture::Blank));
+    Image2 = MakeImage(Panel3, "Image2", {0, 0, 800, 594}, LoadBuiltInPicture(BuiltInPicture::Blank));
     Image2->hide();
 
-    Image1 = new TImage(Panel3);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 800, 594);
-    Image1->SetPicture(LoadBuiltInPicture(BuiltInPicture::ObservedOrbit));
+    Image1 = MakeImage(Panel3, "Image1", {0, 0, 800, 594}, LoadBuiltInPicture(BuiltInPicture::ObservedOrbit));
     Image1->hide();
 
     PaintBox1 = new TPaintBox(Panel3);
