@@ -1,8 +1,7 @@
 #include "FormatValue.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace stern {
 
@@ -39,19 +38,26 @@ std::string FormatValue(long double value, std::string_view decimalSeparator) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0.0L) return "0";
 
-    // The C library rounds the exact binary value correctly to 15 digits:
-    // "d.dddddddddddddde[+-]x".
+    // The exact binary value correctly rounded to 15 significant digits,
+    // "d.dddddddddddddde[+-]xx". to_chars, unlike printf, ignores the C
+    // library's locale, which Qt sets from the user's settings at start: on a
+    // German system printf would write a comma here.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, value);
-    std::string_view text(buffer);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, SignificantDigits - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const bool negative = text.front() == '-';
 
     std::string out;
-    if (text.front() == '-') {
+    if (negative) {
         out += '-';
         text.remove_prefix(1);
     }
     const std::size_t ePos = text.find('e');
-    const int exponent = std::atoi(buffer + (buffer[0] == '-' ? 1 : 0) + ePos + 1);
+    int exponent = 0;
+    std::string_view exponentText = text.substr(ePos + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     std::string digits;
     digits.reserve(SignificantDigits);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "orbit/FormatValue.h"
 
 namespace stern {
@@ -29,6 +32,19 @@ TEST(FormatValue, GeneralFormatWithFifteenSignificantDigits) {
         {"negative with fraction", -89.9L, "-89,9"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(FormatValue(c.value, ","), c.expected) << c.name;
+}
+
+// The window's toolkit sets the C library's locale from the user's settings;
+// on a German system the C library's own number formatting writes commas.
+TEST(FormatValue, IgnoresTheCLibrarysLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale of the C library on this machine";
+    }
+    EXPECT_EQ(FormatValue(0.591L, "."), "0.591");
+    EXPECT_EQ(FormatValue(-89.9L, ","), "-89,9");
+    EXPECT_EQ(FormatValue(0.0000015L, ","), "1,5E-6");
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(FormatValue, UsesTheGivenSeparator) {
