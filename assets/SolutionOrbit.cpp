@@ -11,8 +11,7 @@ namespace stern {
 OrbitState SolutionOrbitState() {
     OrbitState state;
     ReadParameters(SolutionPositions, state, ",");
-    state.OriginX = ComputeOriginX(state);
-    state.OriginY = OriginYOfFocusRow;
+    SetPixelOrigin(state);
     return state;
 }
 

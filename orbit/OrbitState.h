@@ -14,19 +14,20 @@ struct SliderRange {
     std::int32_t Start;
 };
 
-// The five integer positions of the sliders, P1 to P5.
+// The five integer positions of the sliders, P1 to P5: e = P1 / 1000,
+// a = P2 / 100, and the three angles in tenths of a degree.
 struct SliderPositions {
-    std::int32_t Eccentricity = 591;   // P1, ScrollBar1: e = P1 / 1000
-    std::int32_t SemiMajorAxis = 270;  // P2, ScrollBar2: a = P2 / 100
-    std::int32_t PeriastronAngle = 0;  // P3, ScrollBar3: tenths of a degree
-    std::int32_t Inclination = 550;    // P4, ScrollBar4: tenths of a degree
-    std::int32_t NodeAngle = 0;        // P5, ScrollBar5: tenths of a degree
+    static constexpr SliderRange EccentricityRange{0, 1000, 591};   // ScrollBar1
+    static constexpr SliderRange SemiMajorAxisRange{10, 700, 270};  // ScrollBar2
+    static constexpr SliderRange PeriastronAngleRange{0, 3600, 0};  // ScrollBar3
+    static constexpr SliderRange InclinationRange{0, 1800, 550};    // ScrollBar4
+    static constexpr SliderRange NodeAngleRange{0, 3600, 0};        // ScrollBar5
 
-    static constexpr SliderRange EccentricityRange{0, 1000, 591};
-    static constexpr SliderRange SemiMajorAxisRange{10, 700, 270};
-    static constexpr SliderRange PeriastronAngleRange{0, 3600, 0};
-    static constexpr SliderRange InclinationRange{0, 1800, 550};
-    static constexpr SliderRange NodeAngleRange{0, 3600, 0};
+    std::int32_t Eccentricity = EccentricityRange.Start;
+    std::int32_t SemiMajorAxis = SemiMajorAxisRange.Start;
+    std::int32_t PeriastronAngle = PeriastronAngleRange.Start;
+    std::int32_t Inclination = InclinationRange.Start;
+    std::int32_t NodeAngle = NodeAngleRange.Start;
 
     friend bool operator==(const SliderPositions&, const SliderPositions&) = default;
 };

@@ -28,7 +28,7 @@ SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y) {
     return ProjectOrbitPoint(MakeOrbitProjection(state), x, y);
 }
 
-std::int32_t ComputeOriginX(const OrbitState& state) {
+void SetPixelOrigin(OrbitState& state) {
     using Real = long double;
     // Formed from the stored c, the same double the projection adds back, so
     // that 60 c is exact in extended precision and RoundToInt(542 - 60 c) +
@@ -36,7 +36,8 @@ std::int32_t ComputeOriginX(const OrbitState& state) {
     // differs from 60 c in the last bits; where 60 a e is a half in exact
     // arithmetic (e = 0.74, a = 1.25 gives 55.5) the two then round the same
     // way and the ellipse's focus lands one pixel beside the black hole.
-    return RoundToInt(Real(FocusX) - PixelsPerUnit * Real(FocalDistance(state)));
+    state.OriginX = RoundToInt(Real(FocusX) - PixelsPerUnit * Real(FocalDistance(state)));
+    state.OriginY = FocusY;
 }
 
 }  // namespace stern

@@ -58,10 +58,10 @@ inline SkyPoint ProjectOrbitPoint(const OrbitProjection& p, double x, double y) 
 
 SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y);
 
-// OriginX = RoundToInt(542 - 60 c): the pixel x of the ellipse's middle
-// before the turn, chosen so that the focus lands on (542, 493).
-std::int32_t ComputeOriginX(const OrbitState& state);
-inline constexpr std::int32_t OriginYOfFocusRow = 493;
+// Sets the pixel of the ellipse's reference point, which every mapped point
+// is offset by: OriginX = RoundToInt(542 - 60 c), OriginY = 493, so that the
+// focus lands on (542, 493).
+void SetPixelOrigin(OrbitState& state);
 
 // px = RoundToInt(60 X) + OriginX, py = RoundToInt(60 Y) + OriginY, the y
 // coordinate first. Raises RangeCheckError or IntegerOverflowError.

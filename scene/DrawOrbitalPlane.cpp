@@ -11,7 +11,6 @@ namespace {
 constexpr std::int32_t LeftSide = 130;  // trapezoid sides before the perspective shift
 constexpr std::int32_t RightSide = 783;
 constexpr long double HalfDepth = 600.0L;  // half-depth of an untilted plane
-constexpr long double FocusRow = 493.0L;
 constexpr double NodeLineLeft = 115.0;
 constexpr double NodeLineRight = 795.0;
 
@@ -30,10 +29,6 @@ RotatedPoint RotateAboutFocus(const OrbitProjection& p, double x, double y) {
             static_cast<double>(p.SinNode * dx + p.CosNode * dy + Real(FocusY))};
 }
 
-RotatedPoint RotateAboutFocus(const OrbitState& state, double x, double y) {
-    return RotateAboutFocus(MakeOrbitProjection(state), x, y);
-}
-
 OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
                                                const OrbitProjection& projection) {
     using Real = long double;
@@ -47,8 +42,8 @@ OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
     const std::int32_t x4 = CheckedAdd(RightSide, shift);
 
     // The long edge lies on the near side: below the focus row for i < 90 deg.
-    const std::int32_t nearY = RoundToInt(projection.CosInclination * HalfDepth + FocusRow);
-    const std::int32_t farY = RoundToInt(FocusRow - projection.CosInclination * HalfDepth);
+    const std::int32_t nearY = RoundToInt(projection.CosInclination * HalfDepth + FocusY);
+    const std::int32_t farY = RoundToInt(FocusY - projection.CosInclination * HalfDepth);
 
     OrbitalPlaneOutline outline;
     outline.Corners[0] = RotateToPixel(projection, x1, nearY);

@@ -14,7 +14,6 @@ struct RotatedPoint {
 
 // Turns (x, y) by the node angle about the focus pixel (542, 493).
 RotatedPoint RotateAboutFocus(const OrbitProjection& projection, double x, double y);
-RotatedPoint RotateAboutFocus(const OrbitState& state, double x, double y);
 
 // The six corners in pixels: the trapezoid P1..P4 (P1-P4 the long, near
 // edge) and the ends P5, P6 of the line of nodes, each turned about the focus.

@@ -23,8 +23,6 @@ void OffscreenImage::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
             static_cast<std::size_t>(x)] = colour;
 }
 
-void OffscreenImage::Fill(Colour colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
-
 void OffscreenImage::MoveTo(std::int32_t x, std::int32_t y) {
     penX_ = x;
     penY_ = y;

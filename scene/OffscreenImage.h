@@ -46,7 +46,6 @@ class OffscreenImage {
     Colour Pixel(std::int32_t x, std::int32_t y) const;
     // Sets one pixel; a pixel outside the raster is ignored.
     void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
-    void Fill(Colour colour);
 
     PenState Pen;
     void MoveTo(std::int32_t x, std::int32_t y);

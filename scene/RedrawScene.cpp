@@ -27,8 +27,7 @@ void RedrawScene(SceneContext& scene) {
     ReadParameters(scene);
     RefreshBackground(scene);
 
-    state.OriginX = ComputeOriginX(state);
-    state.OriginY = OriginYOfFocusRow;
+    SetPixelOrigin(state);
     image.Pen.Width = 1;
 
     const DisplaySwitches switches = scene.Controls.ReadSwitches();

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "assets/InfoText.h"
+#include "assets/TipText.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureControl.h"
 #include "ui/Unit1.h"
@@ -48,18 +49,18 @@ void TForm1::DescribeForScreenReaders() {
     Name(Image1, QStringLiteral("S2-Ellipse"),
          QStringLiteral("Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"));
     Name(Image2, QStringLiteral("Leeres Bild"), QStringLiteral("Ein weißer Hintergrund"));
-    Name(Image3, QStringLiteral("Info"), QString::fromUtf8(InfoTitle) + QStringLiteral(". ") + InfoParagraphText());
-    Name(Image4, QStringLiteral("Tipp"),
-         QStringLiteral("Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, i = 133,9°, Ω = 228°"));
+    Name(Image3, QStringLiteral("Info"),
+         QString::fromUtf8(InfoTitle) + QStringLiteral(". ") + InfoParagraphText());
+    Name(Image4, QStringLiteral("Tipp"), TipText());
 }
 
 void TForm1::SetTabOrder() {
     // Row by row as on screen: the ellipse panel (e, ω, a), the plane panel
     // (i, Ω), the switches and commands, the tip's and the info page's button.
     const std::initializer_list<QWidget*> order{
-        ScrollBar1, Edit1, ScrollBar3, Edit3, Button4, ScrollBar2, Edit2,
-        ScrollBar4, Edit4, Button5, ScrollBar5, Edit5, Button7,
-        CheckBox1, CheckBox2, Button9, Button2, Button3, Button1, Button8};
+        ScrollBar1, Edit1,   ScrollBar3, Edit3,      Button4, ScrollBar2, Edit2,
+        ScrollBar4, Edit4,   Button5,    ScrollBar5, Edit5,   Button7,    CheckBox1,
+        CheckBox2,  Button9, Button2,    Button3,    Button1, Button8};
     QWidget* previous = nullptr;
     for (QWidget* control : order) {
         if (previous != nullptr) setTabOrder(previous, control);

@@ -12,8 +12,7 @@ namespace {
 OrbitState StateAt(const SliderPositions& positions) {
     OrbitState state;
     ReadParameters(positions, state, ",");
-    state.OriginX = ComputeOriginX(state);
-    state.OriginY = OriginYOfFocusRow;
+    SetPixelOrigin(state);
     return state;
 }
 

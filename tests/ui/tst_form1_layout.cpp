@@ -280,6 +280,12 @@ private slots:
         QVERIFY(!description.contains(QLatin1Char('<')));
         QVERIFY(!description.contains(QChar(0x00AD)));
     }
+
+    void tipIsImage4sDescription() {
+        QCOMPARE(form_->Image4->accessibleDescription(),
+                 QStringLiteral("Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, "
+                                "i = 133,9°, Ω = 228°"));
+    }
 };
 
 STERN_GERMAN_TEST_MAIN(Form1Layout)

@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
+#include "assets/TipText.h"
 
 namespace stern {
 
@@ -19,23 +20,20 @@ QImage MakeTipPicture() {
     constexpr double Left = 9.0;
     const QFont heading = PictureFont(13);
     painter.setFont(heading);
-    painter.drawText(QPointF(Left, 26.0), QStringLiteral("Wähle die folgenden"));
-    painter.drawText(QPointF(Left, 45.0), QStringLiteral("Parameterwerte:"));
+    painter.drawText(QPointF(Left, 26.0), QString::fromUtf8(TipRequestLines[0]));
+    painter.drawText(QPointF(Left, 45.0), QString::fromUtf8(TipRequestLines[1]));
 
     const QFont values = PictureFont(17);
     painter.setFont(values);
     const QFontMetricsF metrics(values);
-    const QString names[] = {QStringLiteral("e"), QStringLiteral("ω"), QStringLiteral("i"),
-                             QStringLiteral("Ω")};
-    const QString numbers[] = {QStringLiteral("0,884"), QStringLiteral("66,3°"),
-                               QStringLiteral("133,9°"), QStringLiteral("228°")};
     // The names right-aligned against the "=" column, one step indented.
     const double equalsX = Left + 30.0;
     for (int k = 0; k < 4; ++k) {
         const double baseline = 82.0 + 26.0 * k;
-        painter.drawText(QPointF(equalsX - 6.0 - metrics.horizontalAdvance(names[k]), baseline),
-                         names[k]);
-        painter.drawText(QPointF(equalsX, baseline), QStringLiteral("= ") + numbers[k]);
+        const QString name = QString::fromUtf8(TipValues[k].Name);
+        painter.drawText(QPointF(equalsX - 6.0 - metrics.horizontalAdvance(name), baseline), name);
+        painter.drawText(QPointF(equalsX, baseline),
+                         QStringLiteral("= ") + QString::fromUtf8(TipValues[k].Value));
     }
     return image;
 }
