@@ -19,10 +19,10 @@
 
 #include "EventStorm.h"
 #include "TestSupport.h"
-#include "assets/BuiltInPictures.h"
 #include "orbit/ReadParameters.h"
 #include "scene/RedrawScene.h"
 #include "ui/PaintBox.h"
+#include "ui/PictureControl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator replaces malloc's; GCC ships no header for
@@ -67,16 +67,10 @@ private:
     DisplaySwitches switches_;
 };
 
-PictureView ViewOf(const QImage& picture) {
-    return {reinterpret_cast<const Colour*>(picture.constBits()), picture.width(), picture.height(),
-            picture.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
-}
-
 // A fresh redraw of the window's state, with the model on.
 OffscreenImage FreshRedraw(const TForm1& form) {
-    const QImage blank = LoadBuiltInPicture(BuiltInPicture::Blank);
-    const QImage observed = LoadBuiltInPicture(BuiltInPicture::ObservedOrbit);
-    const ScenePictures pictures{ViewOf(blank), ViewOf(observed)};
+    // The window's own picture controls hold the two backgrounds.
+    const ScenePictures pictures{form.Image2->View(), form.Image1->View()};
     StateOf state(form);
     OrbitState orbit;
     OffscreenImage image;
