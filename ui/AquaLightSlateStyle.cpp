@@ -8,6 +8,9 @@ namespace stern {
 
 namespace {
 
+// The aqua of selections and of the focused slider's frame.
+const QColor SlateHighlight(56, 151, 196);
+
 // Slate greys with an aqua highlight. The button face is a middle slate, so
 // that both the white and the black captions designed for buttons stay
 // readable on it.
@@ -15,7 +18,7 @@ QPalette SlatePalette() {
     const QColor window(197, 205, 214);
     const QColor windowText(22, 30, 40);
     const QColor button(111, 129, 150);
-    const QColor highlight(56, 151, 196);
+    const QColor highlight = SlateHighlight;
 
     QPalette palette(button, window);
     palette.setColor(QPalette::WindowText, windowText);
@@ -59,7 +62,7 @@ void AquaLightSlateStyle::drawComplexControl(ComplexControl control, const QStyl
     if (slider.state & State_HasFocus) {
         // Keyboard users must see which slider the arrow keys move.
         painter->save();
-        painter->setPen(QPen(SlatePalette().color(QPalette::Highlight), 1));
+        painter->setPen(QPen(SlateHighlight, 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(slider.rect.adjusted(0, 0, -1, -1));
         painter->restore();
