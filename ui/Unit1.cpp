@@ -183,23 +183,15 @@ void TForm1::ScrollBar3Change() { RunHandler([this] { UpdateScene(); }); }
 void TForm1::ScrollBar4Change() { RunHandler([this] { UpdateScene(); }); }
 void TForm1::ScrollBar5Change() { RunHandler([this] { UpdateScene(); }); }
 
-void TForm1::Button4Click() {
-    RunHandler([this] {
-        SetSliderPosition(ScrollBar3, 0);
-        UpdateScene();
-    });
-}
+void TForm1::Button4Click() { ResetSliderToZero(ScrollBar3); }
+void TForm1::Button5Click() { ResetSliderToZero(ScrollBar4); }
+void TForm1::Button7Click() { ResetSliderToZero(ScrollBar5); }
 
-void TForm1::Button5Click() {
-    RunHandler([this] {
-        SetSliderPosition(ScrollBar4, 0);
-        UpdateScene();
-    });
-}
-
-void TForm1::Button7Click() {
-    RunHandler([this] {
-        SetSliderPosition(ScrollBar5, 0);
+void TForm1::ResetSliderToZero(QScrollBar* slider) {
+    RunHandler([this, slider] {
+        // A slider away from 0 runs its own change handler inside, so the
+        // scene is drawn twice; at 0 only once.
+        SetSliderPosition(slider, 0);
         UpdateScene();
     });
 }

@@ -136,6 +136,8 @@ private:
     void SetSliderPosition(QScrollBar* slider, int position);
     // The full sequence of a slider, "Null" or model switch event.
     void UpdateScene();
+    // The sequence of a "Null" button beside `slider`.
+    void ResetSliderToZero(QScrollBar* slider);
     // Covered controls can be neither clicked nor reached with the keyboard.
     void CoverWorkArea(bool covered);
     void CoverCommands(bool covered);
