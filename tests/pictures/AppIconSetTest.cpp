@@ -28,9 +28,9 @@ struct IconCase {
 void PrintTo(const IconCase& c, std::ostream* out) { *out << c.Name; }
 
 const IconCase IconCases[] = {
-    {"Px16", 16, true, false},    {"Px22", 22, true, true},   {"Px24", 24, true, true},
-    {"Px32", 32, true, true},     {"Px48", 48, false, true},  {"Px64", 64, false, true},
-    {"Px128", 128, false, true},  {"Px256", 256, false, true},
+    {"Px16", 16, true, false},   {"Px22", 22, true, true},    {"Px24", 24, true, true},
+    {"Px32", 32, true, true},    {"Px48", 48, false, true},   {"Px64", 64, false, true},
+    {"Px128", 128, false, true}, {"Px256", 256, false, true},
 };
 
 bool Holds(const QImage& image, QRgb colour) {
@@ -90,10 +90,10 @@ TEST(AppIconSet, NoSizeIsAnotherScaledUp) {
     for (int small : sizes)
         for (int large : sizes) {
             if (large <= small || large % small != 0) continue;
-            const QImage scaled = QImage(IconFile(small))
-                                      .convertToFormat(QImage::Format_RGB32)
-                                      .scaled(large, large, Qt::IgnoreAspectRatio,
-                                              Qt::FastTransformation);
+            const QImage scaled =
+                QImage(IconFile(small))
+                    .convertToFormat(QImage::Format_RGB32)
+                    .scaled(large, large, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             EXPECT_NE(scaled, QImage(IconFile(large)).convertToFormat(QImage::Format_RGB32))
                 << large << " from " << small;
         }

@@ -39,9 +39,8 @@ constexpr std::array<Glyph, 5> SmallWordStern{SmallS, Smallt, Smalle, Smallr, Sm
 
 // The 16 colours of the Windows palette, in its order.
 constexpr std::array<QRgb, 16> Palette{
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-    0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-    0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 constexpr int Black = 0, Red = 9, Yellow = 11, Aqua = 14;
 
 // One small size: where the word sits (none at 16 pixels, where it cannot be
@@ -93,8 +92,9 @@ QImage MakePixelIcon(const PixelLayout& layout) {
 
     if (layout.Word != nullptr)
         for (std::size_t k = 0; k < layout.Word->size(); ++k)
-            SetGlyph(icon, (*layout.Word)[k], layout.WordLeft + layout.WordPitch * static_cast<int>(k),
-                     layout.WordTop, Ones5, Ones7, Aqua);
+            SetGlyph(icon, (*layout.Word)[k],
+                     layout.WordLeft + layout.WordPitch * static_cast<int>(k), layout.WordTop,
+                     Ones5, Ones7, Aqua);
 
     // "S2" yellow over a red shadow one pixel down and right.
     for (int shadow = 1; shadow >= 0; --shadow) {
@@ -143,8 +143,9 @@ QImage MakeSmoothIcon(int size) {
     const double unit = size / 32.0;
 
     for (std::size_t k = 0; k < WordStern.size(); ++k)
-        StrokeGlyph(painter, WordStern[k], QPointF((2 + 6 * static_cast<double>(k)) * unit, 3 * unit),
-                    unit, QColor::fromRgb(Palette[Aqua]));
+        StrokeGlyph(painter, WordStern[k],
+                    QPointF((2 + 6 * static_cast<double>(k)) * unit, 3 * unit), unit,
+                    QColor::fromRgb(Palette[Aqua]));
     for (int shadow = 1; shadow >= 0; --shadow) {
         const QColor colour = QColor::fromRgb(Palette[shadow ? Red : Yellow]);
         StrokeGlyph(painter, GlyphS, QPointF((4 + shadow) * unit, (14 + shadow) * unit), 2 * unit,

@@ -1,4 +1,4 @@
-// Writes the built-in pictures and the icon of Stern S2.
+// Writes the built-in pictures and the icons of Stern S2.
 //
 //   QT_QPA_PLATFORM=offscreen stern_picture_generator [assets-dir [data-file]]
 //
