@@ -7,7 +7,8 @@
 //
 // A front-end:
 //   1. builds its controls by walking Form1Controls in order, each in its
-//      start state (start positions, check states, visibility);
+//      start state (start positions, check states, visibility), names them
+//      for screen readers (AccessibleTexts) and sets the TabOrder;
 //   2. decodes the two background pictures and creates Form1Logic with them;
 //   3. calls FormCreate() once;
 //   4. only then connects each control's event (ControlDesign::Event) to
@@ -18,28 +19,14 @@
 //      once it is shown); only the first call runs the handler.
 
 #include <memory>
-#include <vector>
 
+#include "form/DecodedPicture.h"
 #include "form/Form1Access.h"
 #include "form/Form1Layout.h"
 #include "form/FormShell.h"
 #include "scene/SceneContext.h"
 
 namespace stern {
-
-// A decoded picture, 0xFFRRGGBB pixels, rows top first without padding.
-struct DecodedPicture {
-    std::vector<Colour> Pixels;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    PictureView View() const { return {Pixels.data(), Width, Height, Width}; }
-};
-
-// Image2's BlankPicture (800 x 594) and Image1's ObservedOrbitPicture (800 x 570).
-struct BackgroundPictures {
-    DecodedPicture Blank;
-    DecodedPicture ObservedOrbit;
-};
 
 class Form1Logic : private SceneControls {
   public:

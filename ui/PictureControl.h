@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "form/Form1Logic.h"
+#include "form/DecodedPicture.h"
 
 namespace stern {
 

@@ -18,6 +18,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     NameControls();
     DescribeForScreenReaders();
     SetTabOrder();
+    // Qt draws every widget through a back buffer, so the window and the
+    // drawing panel are double-buffered already.
     logic_->FormCreate();
     // Connected only now, so that loading the layout ran no handler.
     ConnectEvents();
