@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 #include "orbit/OrbitState.h"
 #include "orbit/ProjectOrbitPoint.h"
 

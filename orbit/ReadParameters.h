@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "Constants.h"
 #include "OrbitState.h"
 
 namespace stern {
@@ -11,6 +12,13 @@ namespace stern {
 // value texts, with `decimalSeparator` as the user's decimal separator.
 // Positions outside the slider ranges raise IntegerOverflowError where an
 // integer step overflows; no other check can fail here.
+// The semi-major axis in arcseconds, 0.0236 a, as the value box Edit2 shows
+// it. Formed from the extended constant and the stored double, so that
+// a = 2.7 shows as 0,06372 and not with the noise of a double product.
+inline long double SemiMajorAxisInArcseconds(const OrbitState& state) {
+    return ArcsecondsPerUnit * static_cast<long double>(state.SemiMajorAxis);
+}
+
 ValueTexts ReadParameters(const SliderPositions& positions, OrbitState& state,
                           std::string_view decimalSeparator);
 

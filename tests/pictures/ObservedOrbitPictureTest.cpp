@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "PixelColour.h"
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 #include "assets/BuiltInPictures.h"
 #include "assets/SolutionOrbit.h"
 #include "orbit/Constants.h"

@@ -7,7 +7,7 @@
 #include <QTransform>
 #include <vector>
 
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 #include "assets/PictureColours.h"
 
 namespace stern {
