@@ -22,11 +22,12 @@ constexpr double AbsoluteMargin = 1e-9;  // pixels
 
 }  // namespace
 
-void TraceOrbitPolyline(const OrbitState& state, OrbitPolylinePoints& line) {
+void TraceOrbitPolyline(const OrbitParameterTable& table, const OrbitState& state,
+                        OrbitPolylinePoints& line) {
     OrbitState anchored = state;
     SetPixelOrigin(anchored);
     std::size_t k = 0;
-    ForEachOrbitVertex(MakeOrbitProjection(anchored), anchored, [&](PixelPoint vertex) {
+    ForEachOrbitVertex(table, MakeOrbitProjection(anchored), anchored, [&](PixelPoint vertex) {
         line.X[k] = vertex.X;
         line.Y[k] = vertex.Y;
         ++k;

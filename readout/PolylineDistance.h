@@ -22,9 +22,11 @@ struct OrbitPolylinePoints {
 };
 
 // Fills `line` with the pixels the redraw gives the vertices for `state`'s
-// elements, whatever its pixel anchors hold. The vertices are not clipped to
-// the drawing area. Raises the checks' errors where the redraw would.
-void TraceOrbitPolyline(const OrbitState& state, OrbitPolylinePoints& line);
+// elements, whatever its pixel anchors hold, with the sines and cosines
+// from `table`. The vertices are not clipped to the drawing area. Raises the
+// checks' errors where the redraw would.
+void TraceOrbitPolyline(const OrbitParameterTable& table, const OrbitState& state,
+                        OrbitPolylinePoints& line);
 
 // Squared distance from `point` to the segment from vertex k to vertex k + 1.
 // Every search below computes it with this one expression, so that their

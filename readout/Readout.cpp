@@ -9,6 +9,7 @@ namespace stern {
 
 namespace {
 
+// Summed in the order of the table.
 template <class SquaredDistance>
 double MeanDistance(const MeasuredPositions& measured, SquaredDistance&& squaredDistance) {
     double sum = 0.0;
@@ -22,25 +23,26 @@ double MasPerScenePixel() {
     return static_cast<double>(ArcsecondsPerUnit * 1000.0L / PixelsPerUnit);
 }
 
-double MeanDistancePixels(const OrbitState& state, const MeasuredPositions& measured,
-                          OrbitPolylinePoints& line, PolylineDistanceSearch& search) {
-    TraceOrbitPolyline(state, line);
-    search.Prepare(line);
-    return MeanDistance(measured, [&](ScenePoint p) { return search.SquaredDistance(p); });
+Readout::Readout()
+    : measured_(LoadMeasuredPositions()), parameters_(MakeOrbitParameterTable()) {
+    text_.reserve(ReadoutTextCapacity);
 }
 
-double MeanDistancePixelsByEverySegment(const OrbitState& state, const MeasuredPositions& measured,
-                                        OrbitPolylinePoints& line) {
-    TraceOrbitPolyline(state, line);
-    return MeanDistance(measured,
-                        [&](ScenePoint p) { return SquaredDistanceByEverySegment(line, p); });
+double Readout::MeanDistancePixels(const OrbitState& state) {
+    TraceOrbitPolyline(parameters_, state, line_);
+    search_.Prepare(line_);
+    return MeanDistance(measured_, [this](ScenePoint p) { return search_.SquaredDistance(p); });
 }
 
-Readout::Readout() : measured_(LoadMeasuredPositions()) { text_.reserve(ReadoutTextCapacity); }
+double Readout::MeanDistancePixelsByEverySegment(const OrbitState& state) {
+    TraceOrbitPolyline(parameters_, state, line_);
+    return MeanDistance(measured_,
+                        [this](ScenePoint p) { return SquaredDistanceByEverySegment(line_, p); });
+}
 
 const ReadoutValues& Readout::Update(const OrbitState& state, std::string_view decimalSeparator) {
     using Real = long double;
-    const double meanPixels = MeanDistancePixels(state, measured_, line_, search_);
+    const double meanPixels = MeanDistancePixels(state);
     values_.DeviationMas = static_cast<double>(Real(meanPixels) * Real(MasPerScenePixel()));
     values_.MassSolar = KeplerMass(state);
     FormatReadout(values_, decimalSeparator, text_);

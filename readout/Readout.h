@@ -9,6 +9,7 @@
 #include "readout/MeasuredPositions.h"
 #include "readout/PolylineDistance.h"
 #include "readout/ReadoutText.h"
+#include "scene/OrbitPolyline.h"
 #include "scene/SceneContext.h"
 
 namespace stern {
@@ -22,17 +23,9 @@ inline bool ReadoutShown(const DisplaySwitches& switches) {
 // Milliarcseconds per pixel of the drawing area: 60 pixels are 0.0236".
 double MasPerScenePixel();
 
-// The mean distance of the measured positions from the model polyline as
-// the redraw draws it for `state`'s elements, in pixels, by the search and
-// by every segment (the slow reference). `line` and `search` are working
-// space, overwritten.
-double MeanDistancePixels(const OrbitState& state, const MeasuredPositions& measured,
-                          OrbitPolylinePoints& line, PolylineDistanceSearch& search);
-double MeanDistancePixelsByEverySegment(const OrbitState& state, const MeasuredPositions& measured,
-                                        OrbitPolylinePoints& line);
-
-// Holds the measured positions, read once, and the working space of the
-// distance search, so that an update allocates nothing.
+// Holds the measured positions, read once, the sines and cosines of the
+// polyline's parameter, taken once, and the working space of the distance
+// search, so that an update allocates nothing and repeats no invariant work.
 class Readout {
   public:
     Readout();
@@ -44,8 +37,15 @@ class Readout {
     const ReadoutValues& Values() const { return values_; }
     const std::string& Text() const { return text_; }
 
+    // The mean distance of the measured positions from the orbit polyline as
+    // the redraw draws it for `state`, in pixels: by the search, and by every
+    // segment (the slow reference it equals).
+    double MeanDistancePixels(const OrbitState& state);
+    double MeanDistancePixelsByEverySegment(const OrbitState& state);
+
   private:
     MeasuredPositions measured_;
+    OrbitParameterTable parameters_;
     OrbitPolylinePoints line_;
     PolylineDistanceSearch search_;
     ReadoutValues values_;

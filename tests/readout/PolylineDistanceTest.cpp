@@ -17,6 +17,29 @@ namespace {
 
 using testing::NamedSliders;
 
+const OrbitParameterTable& Parameters() {
+    static const OrbitParameterTable table = MakeOrbitParameterTable();
+    return table;
+}
+
+// The traced vertices are the pixels the redraw's own loop gives, with its
+// sines and cosines taken afresh for every vertex.
+::testing::AssertionResult TracedAsTheRedrawDraws(const SliderPositions& p) {
+    const OrbitState state = testing::StateAt(p);
+    OrbitPolylinePoints line;
+    TraceOrbitPolyline(Parameters(), state, line);
+    std::size_t k = 0;
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    ForEachOrbitVertex(MakeOrbitProjection(state), state, [&](PixelPoint v) {
+        if (result && (k >= line.X.size() || line.X[k] != v.X || line.Y[k] != v.Y)) {
+            result = ::testing::AssertionFailure() << "vertex " << k << " differs";
+        }
+        ++k;
+    });
+    if (result && k != line.X.size()) result = ::testing::AssertionFailure() << k << " vertices";
+    return result;
+}
+
 // Compares the search with every segment for `point`; false on the first
 // difference, with a message.
 ::testing::AssertionResult SameAsEverySegment(const OrbitPolylinePoints& line,
@@ -33,7 +56,8 @@ class SearchAtEdgeSliderSets : public ::testing::TestWithParam<NamedSliders> {};
 TEST_P(SearchAtEdgeSliderSets, EqualsEverySegmentForMeasuredAndScatteredPoints) {
     const MeasuredPositions measured = LoadMeasuredPositions();
     OrbitPolylinePoints line;
-    TraceOrbitPolyline(testing::StateAt(GetParam().Positions), line);
+    ASSERT_TRUE(TracedAsTheRedrawDraws(GetParam().Positions));
+    TraceOrbitPolyline(Parameters(), testing::StateAt(GetParam().Positions), line);
     PolylineDistanceSearch search;
     search.Prepare(line);
     for (const ScenePoint& point : measured.Points) ASSERT_TRUE(SameAsEverySegment(line, search, point));
@@ -56,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeSliderSets, SearchAtEdgeSliderSets,
 // Random slider positions in shards of their own seeds.
 class SearchAtRandomSliders : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(SearchAtRandomSliders, EqualsEverySegmentForTheMeasuredPositions) {
+TEST_P(SearchAtRandomSliders, TracesAsTheRedrawAndEqualsEverySegmentForTheMeasuredPositions) {
     constexpr int Count = 500;
     std::printf("random slider positions: %d, generator seed %u\n", Count, GetParam());
     std::mt19937 generator(GetParam());
@@ -65,7 +89,10 @@ TEST_P(SearchAtRandomSliders, EqualsEverySegmentForTheMeasuredPositions) {
     PolylineDistanceSearch search;
     for (int n = 0; n < Count; ++n) {
         const SliderPositions p = testing::RandomSliders(generator);
-        TraceOrbitPolyline(testing::StateAt(p), line);
+        if (n % 10 == 0) {
+            ASSERT_TRUE(TracedAsTheRedrawDraws(p));
+        }
+        TraceOrbitPolyline(Parameters(), testing::StateAt(p), line);
         search.Prepare(line);
         for (const ScenePoint& point : measured.Points) {
             ASSERT_TRUE(SameAsEverySegment(line, search, point))
