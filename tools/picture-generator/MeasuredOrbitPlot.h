@@ -7,8 +7,8 @@
 #include <QTransform>
 #include <vector>
 
-#include "readout/Astrometry.h"
 #include "assets/PictureColours.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 
