@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "orbit/ProjectOrbitPoint.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 #include "readout/Readout.h"
 
 namespace {
@@ -12,7 +12,7 @@ using namespace stern;
 
 OrbitState StateAt(const SliderPositions& positions) {
     OrbitState state;
-    ReadParameters(positions, state, ",");
+    ComputeParameters(positions, state, ",");
     SetPixelOrigin(state);
     return state;
 }

@@ -1,7 +1,7 @@
 #include "readout/KeplerMass.h"
 
 #include "orbit/FormatValue.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 
 namespace stern {
 

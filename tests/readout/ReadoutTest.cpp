@@ -73,7 +73,7 @@ TEST(Readout, UsesOnlyTheElementsNotTheAnchorsOfTheState) {
     // The pixel anchors are set afresh, so a state straight from the
     // sliders and one after a redraw give the same readout.
     OrbitState fresh;
-    ReadParameters(SolutionPositions, fresh, ",");
+    ComputeParameters(SolutionPositions, fresh, ",");
     Readout readout;
     const ReadoutValues fromFresh = readout.Update(fresh, ",");
     EXPECT_EQ(readout.Update(testing::StateAt(SolutionPositions), ","), fromFresh);

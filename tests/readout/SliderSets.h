@@ -10,7 +10,7 @@
 
 #include "orbit/OrbitState.h"
 #include "orbit/ProjectOrbitPoint.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 
 namespace stern::testing {
 
@@ -65,7 +65,7 @@ inline SliderPositions RandomSliders(std::mt19937& generator) {
 // The model state for `positions`, as after a redraw.
 inline OrbitState StateAt(const SliderPositions& positions) {
     OrbitState state;
-    ReadParameters(positions, state, ",");
+    ComputeParameters(positions, state, ",");
     SetPixelOrigin(state);
     return state;
 }

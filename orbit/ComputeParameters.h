@@ -8,10 +8,6 @@
 
 namespace stern {
 
-// Rewrites the six elements of `state` from `positions` and returns the five
-// value texts, with `decimalSeparator` as the user's decimal separator.
-// Positions outside the slider ranges raise IntegerOverflowError where an
-// integer step overflows; no other check can fail here.
 // The semi-major axis in arcseconds, 0.0236 a, as the value box Edit2 shows
 // it. Formed from the extended constant and the stored double, so that
 // a = 2.7 shows as 0,06372 and not with the noise of a double product.
@@ -19,7 +15,13 @@ inline long double SemiMajorAxisInArcseconds(const OrbitState& state) {
     return ArcsecondsPerUnit * static_cast<long double>(state.SemiMajorAxis);
 }
 
-ValueTexts ReadParameters(const SliderPositions& positions, OrbitState& state,
-                          std::string_view decimalSeparator);
+// Rewrites the six elements of `state` from `positions` and returns the five
+// value texts, with `decimalSeparator` as the user's decimal separator. The
+// window's ReadParameters (scene/SceneContext.h) wraps it: it reads the
+// sliders and writes the value boxes.
+// Positions outside the slider ranges raise IntegerOverflowError where an
+// integer step overflows; no other check can fail here.
+ValueTexts ComputeParameters(const SliderPositions& positions, OrbitState& state,
+                              std::string_view decimalSeparator);
 
 }  // namespace stern
