@@ -2,7 +2,7 @@
 // The colours of the measured-orbit pictures, shared by the generator that
 // paints them and the tests that find the curve and the markers again.
 
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 

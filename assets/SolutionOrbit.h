@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "assets/Astrometry.h"
 #include "orbit/OrbitState.h"
 #include "orbit/ProjectOrbitPoint.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 

@@ -135,6 +135,19 @@ int main(int argc, char** argv) {
         std::printf("Slider change to painted scene = %.0f us median of 2000, %.2f x RedrawScene (goal <= 2 ms)\n",
                     medianUs, medianUs * 1000.0 / scene->second);
     }
+    const auto readout = reporter.Counters.find("BM_SliderToPaintReadout/iterations:20");
+    if (readout != reporter.Counters.end()) {
+        const double with = readout->second["with_readout_us"], without = readout->second["without_readout_us"];
+        std::printf("Slider change to painted scene with the readout / without = %.0f us / %.0f us = %.2f "
+                    "(goal <= 1.20)\n",
+                    with, without, with / without);
+    }
+    const auto update = reporter.RealTimeNs.find("BM_ReadoutUpdate/start:0");
+    const auto every = reporter.RealTimeNs.find("BM_ReadoutByEverySegment");
+    if (update != reporter.RealTimeNs.end() && every != reporter.RealTimeNs.end()) {
+        std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n", update->second / 1000.0,
+                    every->second / 1000.0);
+    }
     PrintStartup(starts);
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,5 +75,60 @@ void BM_SliderToPaint(benchmark::State& run) {
     run.counters["median_us"] = times[times.size() / 2];
 }
 BENCHMARK(BM_SliderToPaint)->Iterations(SliderChanges)->Unit(benchmark::kMicrosecond);
+
+// The same slider step with the readout shown (both switches on) and
+// without it (the measured orbit off, which hides the readout; the redraw
+// then copies the blank picture's 570 rows instead of the observed orbit's,
+// the same amount of work). The two take turns in blocks, so that a change
+// of the machine's load falls on both alike; the first step after each
+// switch, which also lays the window out anew, is not counted.
+constexpr int ReadoutBlocks = 20;
+constexpr int ReadoutBlockSteps = 50;
+
+double Median(std::vector<double>& times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_SliderToPaintReadout(benchmark::State& run) {
+    TForm1 form;
+    bool painted = false;
+    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
+    if (!OpenProgram(form, painted) || !form.Label11->isVisible()) {
+        run.SkipWithError("Form1 did not open with the readout shown");
+        return;
+    }
+    std::vector<double> with, without;
+    with.reserve(ReadoutBlocks * ReadoutBlockSteps);
+    without.reserve(ReadoutBlocks * ReadoutBlockSteps);
+    QScrollBar* slider = form.ScrollBar4;
+    const int start = slider->value();
+    const auto step = [&](std::vector<double>* times) {
+        painted = false;
+        const auto begin = Clock::now();
+        slider->setValue(slider->value() == start ? start + 1 : start);
+        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
+        if (times) times->push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+        return true;
+    };
+    const auto block = [&](std::vector<double>& times) {
+        bool ok = step(nullptr);
+        for (int k = 0; ok && k < ReadoutBlockSteps; ++k) ok = step(&times);
+        return ok;
+    };
+    for (auto _ : run) {
+        bool ok = block(with);
+        form.CheckBox2->click();  // readout hidden
+        ok = ok && !form.Label11->isVisible() && block(without);
+        form.CheckBox2->click();  // shown again
+        if (!ok || !form.Label11->isVisible()) {
+            run.SkipWithError("the drawing area was not painted, or the readout did not follow the switch");
+            return;
+        }
+    }
+    run.counters["with_readout_us"] = Median(with);
+    run.counters["without_readout_us"] = Median(without);
+}
+BENCHMARK(BM_SliderToPaintReadout)->Iterations(ReadoutBlocks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

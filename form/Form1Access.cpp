@@ -2,6 +2,7 @@
 
 #include "form/InfoText.h"
 #include "form/TipText.h"
+#include "readout/ReadoutText.h"
 
 namespace stern {
 
@@ -15,7 +16,8 @@ const CoverRule& InfoPanelCover() {
 
 const CoverRule& TipPanelCover() {
     static const CoverRule rule{
-        IdOf("Panel6"), {IdOf("Button9"), IdOf("Button2"), IdOf("Button3")}, IdOf("Button1"), IdOf("Button9")};
+        IdOf("Panel6"), {IdOf("Label11"), IdOf("Button9"), IdOf("Button2"), IdOf("Button3")}, IdOf("Button1"),
+        IdOf("Button9")};
     return rule;
 }
 
@@ -45,6 +47,7 @@ std::vector<AccessibleText> MakeAccessibleTexts() {
     texts.push_back(
         {IdOf("Image1"), "S2-Ellipse", "Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"});
     texts.push_back({IdOf("Image2"), "Leeres Bild", "Ein weißer Hintergrund"});
+    texts.push_back({IdOf("Label11"), "Abweichung und Masse", std::string(ReadoutDescription), true});
     texts.push_back({IdOf("Image3"), "Info", std::string(InfoTitle) + ". " + InfoParagraphText()});
     texts.push_back({IdOf("Image4"), "Tipp", TipText()});
     return texts;

@@ -29,8 +29,8 @@ struct CoverRule {
     ControlId FocusWhenHidden;
 };
 
-// The info panel covers the whole work area; the tip panel covers "Tipp",
-// "Info" and "Ende", and the check boxes above it stay usable.
+// The info panel covers the whole work area; the tip panel covers the
+// readout, "Tipp", "Info" and "Ende", and the check boxes above it stay usable.
 const CoverRule& InfoPanelCover();
 const CoverRule& TipPanelCover();
 
@@ -40,6 +40,8 @@ struct AccessibleText {
     ControlId Control;
     std::string Name;
     std::string Description;  // empty if none
+    // The description is also the control's tooltip on the desktop.
+    bool DescriptionAsTooltip = false;
 };
 const std::vector<AccessibleText>& AccessibleTexts();
 

@@ -27,6 +27,8 @@ std::vector<std::string_view> TextsToFit(ControlId id) {
             return {WidestAngleTexts.begin(), WidestAngleTexts.end()};
         case TextFit::ArcsecondValues:
             return {WidestArcsecondTexts.begin(), WidestArcsecondTexts.end()};
+        case TextFit::ReadoutLines:
+            return {WidestReadoutTexts.begin(), WidestReadoutTexts.end()};
         case TextFit::Caption:
             break;
     }

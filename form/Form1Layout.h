@@ -86,12 +86,17 @@ enum class TextFit {
     Caption,          // the caption's lines
     AngleValues,      // WidestAngleTexts
     ArcsecondValues,  // WidestArcsecondTexts
+    ReadoutLines,     // WidestReadoutTexts
 };
 
 // The widest texts a value box shows: an angle ("-89,9", "359,9") and the
 // semi-major axis in arcseconds (up to six decimals, "0,124608").
 inline constexpr std::array<std::string_view, 2> WidestAngleTexts{"-88,8", "888,8"};
 inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"};
+// The readout's lines: its two captions and the widest values it shows (the
+// mass at the smallest a; a deviation above a few hundred mas is not reached).
+inline constexpr std::array<std::string_view, 4> WidestReadoutTexts{
+    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen", "8888 mas"};
 
 struct ControlDesign {
     std::string_view Name{};
@@ -179,6 +184,11 @@ inline constexpr std::array Form1Controls{
                   .Caption = "S2-Ellipse", .Checked = false, .Event = Handler::CheckBox2Click},
     ControlDesign{.Name = "Button9", .Kind = Button, .Parent = "Panel2", .Place = {40, 200, 121, 25},
                   .Caption = "Tipp", .Event = Handler::Button9Click},
+    // The readout between "S2-Ellipse" and "Tipp", in the panel's font and
+    // white, under the tip panel; its four lines are set by the handlers,
+    // and it is shown only while both switches are on.
+    ControlDesign{.Name = "Label11", .Kind = Label, .Parent = "Panel2", .Place = {12, 92, 185, 100},
+                  .VisibleAtStart = false, .Fit = TextFit::ReadoutLines},
     ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Panel2", .Place = {0, 88, 209, 249},
                   .Background = Grey(65), .VisibleAtStart = false},
     ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},

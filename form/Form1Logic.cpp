@@ -16,13 +16,15 @@ constexpr ControlId Sliders[] = {IdOf("ScrollBar1"), IdOf("ScrollBar2"), IdOf("S
 constexpr ControlId ValueBoxes[] = {IdOf("Edit1"), IdOf("Edit2"), IdOf("Edit3"), IdOf("Edit4"), IdOf("Edit5")};
 constexpr ControlId ModelSwitch = IdOf("CheckBox1");
 constexpr ControlId ObservedSwitch = IdOf("CheckBox2");
+constexpr ControlId ReadoutLabel = IdOf("Label11");
 
 }  // namespace
 
 Form1Logic::Form1Logic(FormShell& shell, BackgroundPictures pictures)
     : shell_(shell),
       pictures_(std::move(pictures)),
-      views_{pictures_.Blank.View(), pictures_.ObservedOrbit.View()} {}
+      views_{pictures_.Blank.View(), pictures_.ObservedOrbit.View()},
+      readoutVisible_(Design(ReadoutLabel).VisibleAtStart) {}
 
 Form1Logic::~Form1Logic() = default;
 
@@ -63,6 +65,7 @@ void Form1Logic::FormActivate() noexcept {
         shell_.ProcessPendingMessages();
         Call(SceneRoutine::ReadParameters);
         Call(SceneRoutine::RedrawScene);
+        Call(SceneRoutine::UpdateReadout);
     });
 }
 
@@ -97,13 +100,14 @@ void Form1Logic::Sequence(Handler handler) {
             Call(SceneRoutine::ReadParameters);
             // With the model off, the bare background alone is shown.
             if (shell_.IsChecked(ModelSwitch)) Call(SceneRoutine::RedrawScene);
-            return;
+            return Call(SceneRoutine::UpdateReadout);
         case Handler::Button8Click:
             Cover(InfoPanelCover(), false);
             shell_.ProcessPendingMessages();
             // No background refresh follows: with the model off, the model
             // stays visible until the next slider or switch event.
-            return Call(SceneRoutine::RedrawScene);
+            Call(SceneRoutine::RedrawScene);
+            return Call(SceneRoutine::UpdateReadout);
         case Handler::Button2Click:
             return Cover(InfoPanelCover(), true);
         case Handler::Button9Click:
@@ -121,6 +125,7 @@ void Form1Logic::UpdateScene() {
     Call(SceneRoutine::ReadParameters);
     Call(SceneRoutine::RedrawScene);
     Call(SceneRoutine::RefreshBackground);
+    Call(SceneRoutine::UpdateReadout);
 }
 
 void Form1Logic::ResetToZero(ControlId slider) {
@@ -150,6 +155,20 @@ void Form1Logic::Call(SceneRoutine routine) {
             return RedrawScene(scene);
         case SceneRoutine::RefreshBackground:
             return RefreshBackground(scene);
+        case SceneRoutine::UpdateReadout:
+            return UpdateReadout();
+    }
+}
+
+void Form1Logic::UpdateReadout() {
+    const bool shown = ReadoutShown(ReadSwitches());
+    if (shown) {
+        readout_.Update(state_, shell_.DecimalSeparator());
+        shell_.SetText(ReadoutLabel, readout_.Text());
+    }
+    if (shown != readoutVisible_) {
+        shell_.SetVisible(ReadoutLabel, shown);
+        readoutVisible_ = shown;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "form/Form1Access.h"
 #include "form/Form1Layout.h"
 #include "form/FormShell.h"
+#include "readout/Readout.h"
 #include "scene/SceneContext.h"
 
 namespace stern {
@@ -64,12 +65,16 @@ class Form1Logic : private SceneControls {
     void Call(SceneRoutine routine);
     // A slider, "Null" or model switch event: the redraw, then the
     // background refresh, so that a switched-off model leaves the bare
-    // background.
+    // background, then the readout.
     void UpdateScene();
     // A "Null" button: sets its slider to 0, which runs the slider's change
     // handler if the slider moved, then the full sequence of its own.
     void ResetToZero(ControlId slider);
     void Cover(const CoverRule& rule, bool shown);
+    // After a redraw: shows the readout with the values of the state just
+    // drawn while both switches are on, hides it otherwise. The text is set
+    // before the label is shown, so it never shows an earlier state's.
+    void UpdateReadout();
 
     std::string DecimalSeparator() const override;
     void ShowValueTexts(const ValueTexts& texts) override;
@@ -79,6 +84,8 @@ class Form1Logic : private SceneControls {
     ScenePictures views_;
     OrbitState state_;
     std::unique_ptr<OffscreenImage> offscreen_;
+    Readout readout_;
+    bool readoutVisible_;
     bool activated_ = false;
 };
 

@@ -28,10 +28,7 @@ ValueTexts ComputeParameters(const SliderPositions& positions, OrbitState& state
 
     ValueTexts texts;
     texts.Eccentricity = FormatValue(state.Eccentricity, decimalSeparator);
-    // Formed from the extended constant and the stored double, so that
-    // a = 2.7 shows as 0,06372 and not with the noise of a double product.
-    texts.SemiMajorAxis =
-        FormatValue(ArcsecondsPerUnit * Real(state.SemiMajorAxis), decimalSeparator);
+    texts.SemiMajorAxis = FormatValue(SemiMajorAxisInArcseconds(state), decimalSeparator);
     texts.PeriastronAngle = FormatValue(Real(positions.PeriastronAngle) / 10.0L, decimalSeparator);
     texts.Inclination = FormatValue(Real(positions.Inclination) / 10.0L, decimalSeparator);
     texts.NodeAngle = FormatValue(Real(positions.NodeAngle) / 10.0L - 90.0L, decimalSeparator);

@@ -13,4 +13,9 @@ namespace stern {
 // `decimalSeparator` is the user's (a comma on a German system).
 std::string FormatValue(long double value, std::string_view decimalSeparator);
 
+// The number that FormatValue(value) shows: `value` correctly rounded to 15
+// significant digits, so that what is computed from a value box is computed
+// from exactly what the user reads there.
+long double ShownValue(long double value);
+
 }  // namespace stern

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
@@ -74,10 +75,14 @@ bool TForm1::IsChecked(ControlId checkBox) const {
     return static_cast<QAbstractButton*>(Control(checkBox))->isChecked();
 }
 
-void TForm1::SetText(ControlId valueBox, std::string_view text) {
-    auto* box = static_cast<QLineEdit*>(Control(valueBox));
-    box->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    box->setCursorPosition(0);  // from the first digit
+void TForm1::SetText(ControlId control, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (auto* box = qobject_cast<QLineEdit*>(Control(control))) {
+        box->setText(shown);
+        box->setCursorPosition(0);  // from the first digit
+    } else {
+        static_cast<QLabel*>(Control(control))->setText(shown);
+    }
 }
 
 void TForm1::SetVisible(ControlId control, bool visible) { Control(control)->setVisible(visible); }

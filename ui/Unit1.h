@@ -49,6 +49,7 @@ public:
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     QScrollBar* ScrollBar2 = nullptr;
     QScrollBar* ScrollBar3 = nullptr;
@@ -89,7 +90,7 @@ public:
     std::int32_t SliderPosition(ControlId slider) const override;
     bool SetSliderPosition(ControlId slider, std::int32_t position) override;
     bool IsChecked(ControlId checkBox) const override;
-    void SetText(ControlId valueBox, std::string_view text) override;
+    void SetText(ControlId control, std::string_view text) override;
     void SetVisible(ControlId control, bool visible) override;
     void SetEnabled(ControlId control, bool enabled) override;
     void SetFocus(ControlId control) override;

@@ -103,6 +103,7 @@ void TForm1::NameControls() {
     find(Label8, IdOf("Label8"));
     find(Label9, IdOf("Label9"));
     find(Label10, IdOf("Label10"));
+    find(Label11, IdOf("Label11"));
     find(ScrollBar1, IdOf("ScrollBar1"));
     find(ScrollBar2, IdOf("ScrollBar2"));
     find(ScrollBar3, IdOf("ScrollBar3"));
@@ -134,6 +135,7 @@ void TForm1::DescribeForScreenReaders() {
         QWidget* control = Control(text.Control);
         control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
+        if (text.DescriptionAsTooltip) control->setToolTip(QString::fromStdString(text.Description));
     }
 }
 

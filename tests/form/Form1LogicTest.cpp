@@ -17,7 +17,7 @@ namespace {
 using testing::RecordingShell;
 using Log = std::vector<std::string>;
 
-const std::string R = "ReadParameters", D = "RedrawScene", B = "RefreshBackground";
+const std::string R = "ReadParameters", D = "RedrawScene", B = "RefreshBackground", U = "UpdateReadout";
 
 // A window just created and activated, as the user first meets it.
 struct Window {
@@ -55,30 +55,30 @@ const std::function<void(RecordingShell&)> ModelOff = [](RecordingShell& shell) 
 
 const std::vector<SequenceCase>& SequenceCases() {
     static const std::vector<SequenceCase> cases{
-        {"first activation", [](Form1Logic& logic) { logic.FormActivate(); }, {"pending", R, D}, 1, {}, false},
-        {"ScrollBar1", On(Handler::ScrollBar1Change), {R, D, B}, 1},
-        {"ScrollBar2", On(Handler::ScrollBar2Change), {R, D, B}, 1},
-        {"ScrollBar3", On(Handler::ScrollBar3Change), {R, D, B}, 1},
-        {"ScrollBar4", On(Handler::ScrollBar4Change), {R, D, B}, 1},
-        {"ScrollBar5", On(Handler::ScrollBar5Change), {R, D, B}, 1},
+        {"first activation", [](Form1Logic& logic) { logic.FormActivate(); }, {"pending", R, D, U}, 1, {}, false},
+        {"ScrollBar1", On(Handler::ScrollBar1Change), {R, D, B, U}, 1},
+        {"ScrollBar2", On(Handler::ScrollBar2Change), {R, D, B, U}, 1},
+        {"ScrollBar3", On(Handler::ScrollBar3Change), {R, D, B, U}, 1},
+        {"ScrollBar4", On(Handler::ScrollBar4Change), {R, D, B, U}, 1},
+        {"ScrollBar5", On(Handler::ScrollBar5Change), {R, D, B, U}, 1},
         // Away from 0 the slider's own change runs inside, so the scene is
         // drawn twice; at 0 only once.
-        {"omega Null away from 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B, R, D, B}, 2,
+        {"omega Null away from 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B, U, R, D, B, U}, 2,
          Slider("ScrollBar3", 663)},
-        {"omega Null at 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B}, 1},
-        {"i Null away from 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B, R, D, B}, 2},
-        {"i Null at 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B}, 1, Slider("ScrollBar4", 0)},
-        {"Omega Null away from 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B, R, D, B}, 2,
+        {"omega Null at 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B, U}, 1},
+        {"i Null away from 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B, U, R, D, B, U}, 2},
+        {"i Null at 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B, U}, 1, Slider("ScrollBar4", 0)},
+        {"Omega Null away from 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B, U, R, D, B, U}, 2,
          Slider("ScrollBar5", 3180)},
-        {"Omega Null at 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B}, 1},
-        {"Modell-Ellipse", On(Handler::CheckBox1Click), {"pending", R, D, B}, 1},
-        {"Modell-Ellipse off", On(Handler::CheckBox1Click), {"pending", R, D, B}, -1, ModelOff},
-        {"S2-Ellipse with the model", On(Handler::CheckBox2Click), {"pending", B, R, D}, 1},
-        {"S2-Ellipse without the model", On(Handler::CheckBox2Click), {"pending", B, R}, -1, ModelOff},
+        {"Omega Null at 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B, U}, 1},
+        {"Modell-Ellipse", On(Handler::CheckBox1Click), {"pending", R, D, B, U}, 1},
+        {"Modell-Ellipse off", On(Handler::CheckBox1Click), {"pending", R, D, B, U}, -1, ModelOff},
+        {"S2-Ellipse with the model", On(Handler::CheckBox2Click), {"pending", B, R, D, U}, 1},
+        {"S2-Ellipse without the model", On(Handler::CheckBox2Click), {"pending", B, R, U}, -1, ModelOff},
         {"zum Programm",
          On(Handler::Button8Click),
          {"hide Panel5", "enable Panel1", "enable Panel2", "enable Panel3", "enable Panel4", "focus ScrollBar1",
-          "pending", D},
+          "pending", D, U},
          1},
         {"Info",
          On(Handler::Button2Click),
@@ -86,11 +86,13 @@ const std::vector<SequenceCase>& SequenceCases() {
          0},
         {"Tipp",
          On(Handler::Button9Click),
-         {"show Panel6", "disable Button9", "disable Button2", "disable Button3", "focus Button1"},
+         {"show Panel6", "disable Label11", "disable Button9", "disable Button2", "disable Button3",
+          "focus Button1"},
          0},
         {"Tipp schließen",
          On(Handler::Button1Click),
-         {"hide Panel6", "enable Button9", "enable Button2", "enable Button3", "focus Button9"},
+         {"hide Panel6", "enable Label11", "enable Button9", "enable Button2", "enable Button3",
+          "focus Button9"},
          0},
         {"Ende", On(Handler::Button3Click), {"close"}, 0},
     };

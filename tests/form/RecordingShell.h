@@ -19,11 +19,13 @@ class RecordingShell : public FormShell {
         for (std::size_t k = 0; k < ControlCount; ++k) {
             Positions[k] = Form1Controls[k].Range.Start;
             Checked[k] = Form1Controls[k].Checked;
+            Visible[k] = Form1Controls[k].VisibleAtStart;
         }
     }
 
     std::array<std::int32_t, ControlCount> Positions{};
     std::array<bool, ControlCount> Checked{};
+    std::array<bool, ControlCount> Visible{};
     std::array<std::string, ControlCount> Texts{};
     std::vector<std::string> Log;
     std::vector<std::string> Errors;
@@ -44,9 +46,14 @@ class RecordingShell : public FormShell {
         return changed;
     }
     bool IsChecked(ControlId box) const override { return Checked[box.Index]; }
-    void SetText(ControlId box, std::string_view text) override { Texts[box.Index] = text; }
+    // A label's text is logged, the value boxes' only kept.
+    void SetText(ControlId control, std::string_view text) override {
+        if (Design(control).Kind == ControlKind::Label) Log.push_back("text " + Name(control));
+        Texts[control.Index] = text;
+    }
     void SetVisible(ControlId control, bool visible) override {
         Log.push_back((visible ? "show " : "hide ") + Name(control));
+        Visible[control.Index] = visible;
     }
     void SetEnabled(ControlId control, bool enabled) override {
         Log.push_back((enabled ? "enable " : "disable ") + Name(control));
@@ -67,7 +74,8 @@ class RecordingShell : public FormShell {
     }
     void ShowCopy(const OffscreenImage&) override { ++Copies; }
     void SceneRoutineStarts(SceneRoutine routine) override {
-        static constexpr const char* Names[] = {"ReadParameters", "RedrawScene", "RefreshBackground"};
+        static constexpr const char* Names[] = {"ReadParameters", "RedrawScene", "RefreshBackground",
+                                                "UpdateReadout"};
         Log.push_back(Names[static_cast<int>(routine)]);
     }
 

@@ -52,5 +52,25 @@ TEST(FormatValue, UsesTheGivenSeparator) {
     EXPECT_EQ(FormatValue(12.5L, "\u066B"), "12\u066B5");  // a multi-byte separator
 }
 
+// What is computed from a value box uses the number the box shows.
+TEST(ShownValue, IsTheNumberOfTheText) {
+    const FormatCase cases[] = {
+        {"noise of the extended product vanishes", 0.0236L * 5.28, "0,124608"},
+        {"start position's axis", 0.0236L * 2.7, "0,06372"},
+        {"rounds at the fifteenth digit", 2.0L / 3.0L, "0,666666666666667"},
+        {"negative", -89.9L, "-89,9"},
+        {"whole number", 228.0L, "228"},
+        {"small value", 0.0000015L, "1,5E-6"},
+    };
+    for (const FormatCase& c : cases) {
+        const long double shown = ShownValue(c.value);
+        EXPECT_EQ(FormatValue(shown, ","), c.expected) << c.name;
+        // Showing the shown number again changes nothing.
+        EXPECT_EQ(ShownValue(shown), shown) << c.name;
+    }
+    EXPECT_EQ(ShownValue(0.0236L * 5.28), 0.124608L);
+    EXPECT_EQ(ShownValue(0.0L), 0.0L);
+}
+
 }  // namespace
 }  // namespace stern

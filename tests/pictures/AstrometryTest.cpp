@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 #include "orbit/Constants.h"
 
 namespace stern {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "PixelColour.h"
-#include "assets/Astrometry.h"
 #include "assets/BuiltInPictures.h"
 #include "assets/SolutionOrbit.h"
 #include "orbit/Constants.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTransform>
 #include <vector>
 
-#include "assets/Astrometry.h"
 #include "assets/PictureColours.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 

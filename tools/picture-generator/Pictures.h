@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 

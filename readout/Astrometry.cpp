@@ -1,4 +1,4 @@
-#include "assets/Astrometry.h"
+#include "readout/Astrometry.h"
 
 #include <sstream>
 #include <stdexcept>
