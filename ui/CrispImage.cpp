@@ -1,25 +1,42 @@
 #include "ui/CrispImage.h"
 
-#include <cmath>
-
-#include <QImage>
 #include <QPainter>
-#include <QPaintDevice>
+#include <QWidget>
 
 namespace stern {
 
-void DrawCrispImage(QPainter& painter, const QPaintDevice& device, const QImage& image) {
-    if (image.isNull()) return;
-    // At a ratio of 1.5, a raster pixel would cover one device pixel here and
-    // two there; a whole number of device pixels per raster pixel keeps every
-    // line the same width.
-    const qreal ratio = device.devicePixelRatioF();
-    const qreal wholeScale = std::max<qreal>(1.0, std::floor(ratio));
-    const qreal logicalScale = wholeScale / ratio;
+void CrispImage::Paint(QPainter& painter, const QWidget& widget, const QImage& source) {
+    if (source.isNull()) return;
+    // The widget's edges in the device pixels of the backing store, where
+    // the window system clips it.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF edges = toDevice.mapRect(QRectF(widget.rect()));
+    const ScreenFill fill =
+        PlanScreenFill({edges.left(), edges.top(), edges.right(), edges.bottom()}, source.width(), source.height());
+    if (fill.Target.Width <= 0 || fill.Target.Height <= 0) return;
+    const QRect target(fill.Target.Left, fill.Target.Top, fill.Target.Width, fill.Target.Height);
+
     painter.save();
+    // Paint in device pixels: the world transform undoes the ratio.
+    painter.setWorldTransform(toDevice.inverted());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0.0, 0.0, image.width() * logicalScale, image.height() * logicalScale), image);
+    if (!fill.Smooth) {
+        // A whole multiple: nearest neighbour, every pixel a square.
+        painter.drawImage(QRectF(target), source, QRectF(source.rect()));
+    } else {
+        if (source.cacheKey() != shownSource_ || !(fill == fill_) || shown_.isNull()) {
+            const QImage enlarged =
+                fill.PreScale > 1 ? source.scaled(source.width() * fill.PreScale, source.height() * fill.PreScale,
+                                                  Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  : source;
+            shown_ = enlarged.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            shown_.setDevicePixelRatio(1.0);
+            shownSource_ = source.cacheKey();
+        }
+        painter.drawImage(QRectF(target), shown_, QRectF(shown_.rect()));
+    }
     painter.restore();
+    fill_ = fill;
 }
 
 }  // namespace stern

@@ -1,15 +1,34 @@
 #pragma once
-// Drawing a raster on screen without blurring its one-pixel lines.
+// Showing a raster or a picture so that it fills its widget's whole place on
+// a screen of any pixel ratio, without losing one-pixel lines.
 
-class QImage;
+#include <QImage>
+
+#include "scene/ScreenFill.h"
+
 class QPainter;
-class QPaintDevice;
+class QWidget;
 
 namespace stern {
 
-// Draws `image` at the top left of the device, each image pixel as a square
-// of whole device pixels (the largest whole multiple not above the device's
-// pixel ratio, at least 1), copied nearest-neighbour.
-void DrawCrispImage(QPainter& painter, const QPaintDevice& device, const QImage& image);
+// Paints a source image over the whole of a widget by the rule of
+// PlanScreenFill: at whole ratios each source pixel becomes a square of
+// device pixels, copied nearest-neighbour; at other ratios the enlarged
+// source is reduced smoothly to the device pixels of the place. The reduced
+// image is kept until the source or the place changes, so that repaints
+// without a new copy cost only the blit.
+class CrispImage {
+public:
+    // Paints `source` over `widget`'s rectangle; `painter` is open on it.
+    void Paint(QPainter& painter, const QWidget& widget, const QImage& source);
+
+    // The plan of the last paint, for tests that follow the rule.
+    const ScreenFill& LastFill() const { return fill_; }
+
+private:
+    ScreenFill fill_;
+    qint64 shownSource_ = 0;
+    QImage shown_;
+};
 
 }  // namespace stern

@@ -16,6 +16,16 @@ void TImage::SetPicture(QImage picture) {
     update();
 }
 
+void TImage::SetSharpPicture(QImage picture) {
+    sharp_ = std::move(picture);
+    update();
+}
+
+const QImage& TImage::ShownPicture() const {
+    const bool sharp = PictureResolutionFor(devicePixelRatioF()) == 2 && !sharp_.isNull();
+    return sharp ? sharp_ : picture_;
+}
+
 PictureView TImage::View() const {
     if (picture_.isNull()) return {};
     return {reinterpret_cast<const Colour*>(picture_.constBits()), picture_.width(), picture_.height(),
@@ -32,7 +42,7 @@ TImage* MakeImage(QWidget* parent, const char* name, QRect geometry, QImage pict
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawCrispImage(painter, *this, picture_);
+    crisp_.Paint(painter, *this, ShownPicture());
 }
 
 }  // namespace stern

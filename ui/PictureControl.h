@@ -1,32 +1,42 @@
 #pragma once
-// A picture control: shows one built-in picture at its own size.
+// A picture control: shows one built-in picture filling its place.
 
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
 #include "scene/Picture.h"
+#include "ui/CrispImage.h"
 
 namespace stern {
 
 // Holds its picture for the whole run, so a PictureView of its pixels stays
 // valid as long as the control exists. Hidden picture controls serve only as
-// sources for the scene.
+// sources for the scene. A control may also hold the picture drawn at twice
+// the resolution, which it shows on screens of more than one device pixel
+// per layout pixel.
 class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(QImage picture);
+    void SetSharpPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
     // The pixels as the scene reads them.
     PictureView View() const;
+    // The picture shown at the control's present device pixel ratio.
+    const QImage& ShownPicture() const;
+    // How the last paint filled the control's device pixels.
+    const ScreenFill& LastFill() const { return crisp_.LastFill(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    QImage sharp_;
+    CrispImage crisp_;
 };
 
 // A picture control named as in the window's layout, at its fixed place.

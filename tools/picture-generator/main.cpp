@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
         Save(stern::MakeInfoPicture(points), dir + "/InfoPicture.png");
         Save(stern::MakeTipPicture(), dir + "/TipPicture.png");
+        Save(stern::MakeInfoPicture(points, 2), dir + "/InfoPicture@2x.png");
+        Save(stern::MakeTipPicture(2), dir + "/TipPicture@2x.png");
         const QImage icon = stern::MakeAppIcon();
         Save(icon, dir + "/stern-s2.png");
         if (!stern::WriteIco16(icon, dir + "/stern-s2.ico"))
