@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "orbit/CheckErrors.h"
 #include "scene/ScreenFill.h"
 
 namespace stern {
+
+// Failure messages show the rectangle, not its bytes.
+inline void PrintTo(const DeviceRect& r, std::ostream* out) {
+    *out << r.Width << " x " << r.Height << " at (" << r.Left << ", " << r.Top << ')';
+}
+
 namespace {
 
 // A layout rectangle on a screen of `ratio` device pixels per layout pixel.
