@@ -1,16 +1,15 @@
 #include "ui/CrispImage.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace stern {
 
-void CrispImage::Paint(QPainter& painter, const QWidget& widget, const QImage& source) {
+void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& source) {
     if (source.isNull()) return;
-    // The widget's edges in the device pixels of the backing store, where
-    // the window system clips it.
+    // The place's edges in the device pixels of the backing store, where the
+    // window system clips a widget.
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF edges = toDevice.mapRect(QRectF(widget.rect()));
+    const QRectF edges = toDevice.mapRect(place);
     const ScreenFill fill =
         PlanScreenFill({edges.left(), edges.top(), edges.right(), edges.bottom()}, source.width(), source.height());
     if (fill.Target.Width <= 0 || fill.Target.Height <= 0) return;

@@ -7,11 +7,11 @@
 #include "scene/ScreenFill.h"
 
 class QPainter;
-class QWidget;
+class QRectF;
 
 namespace stern {
 
-// Paints a source image over the whole of a widget by the rule of
+// Paints a source image over the whole of its place by the rule of
 // PlanScreenFill: at whole ratios each source pixel becomes a square of
 // device pixels, copied nearest-neighbour; at other ratios the enlarged
 // source is reduced smoothly to the device pixels of the place. The reduced
@@ -19,8 +19,9 @@ namespace stern {
 // without a new copy cost only the blit.
 class CrispImage {
 public:
-    // Paints `source` over `widget`'s rectangle; `painter` is open on it.
-    void Paint(QPainter& painter, const QWidget& widget, const QImage& source);
+    // Paints `source` over `place`, in the painter's present coordinates
+    // (a widget's rect() in its paint event).
+    void Paint(QPainter& painter, const QRectF& place, const QImage& source);
 
     // The plan of the last paint, for tests that follow the rule.
     const ScreenFill& LastFill() const { return fill_; }

@@ -42,7 +42,7 @@ TImage* MakeImage(QWidget* parent, const char* name, QRect geometry, QImage pict
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    crisp_.Paint(painter, *this, ShownPicture());
+    crisp_.Paint(painter, QRectF(rect()), ShownPicture());
 }
 
 }  // namespace stern
