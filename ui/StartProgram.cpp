@@ -11,7 +11,7 @@ namespace stern {
 
 bool ProgramRoundsScreenScale() {
     for (const char* setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
-        if (qEnvironmentVariableIsSet(setting)) return false;
+        if (!qEnvironmentVariableIsEmpty(setting)) return false;
     }
     return true;
 }
