@@ -24,12 +24,12 @@ void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& sou
         painter.drawImage(QRectF(target), source, QRectF(source.rect()));
     } else {
         if (source.cacheKey() != shownSource_ || !(fill == fill_) || shown_.isNull()) {
-            const QImage enlarged =
-                fill.PreScale > 1 ? source.scaled(source.width() * fill.PreScale, source.height() * fill.PreScale,
-                                                  Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                  : source;
-            shown_ = enlarged.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            shown_.setDevicePixelRatio(1.0);
+            const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+            if (shown_.size() != target.size()) shown_ = QImage(target.size(), QImage::Format_RGB32);
+            const PictureView view{reinterpret_cast<const Colour*>(rgb.constBits()), rgb.width(), rgb.height(),
+                                   rgb.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
+            scaler_.Scale(view, fill, reinterpret_cast<Colour*>(shown_.bits()),
+                          shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour)));
             shownSource_ = source.cacheKey();
         }
         painter.drawImage(QRectF(target), shown_, QRectF(shown_.rect()));

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "scene/FillScaler.h"
 #include "scene/ScreenFill.h"
 
 class QPainter;
@@ -14,9 +15,10 @@ namespace stern {
 // Paints a source image over the whole of its place by the rule of
 // PlanScreenFill: at whole ratios each source pixel becomes a square of
 // device pixels, copied nearest-neighbour; at other ratios the enlarged
-// source is reduced smoothly to the device pixels of the place. The reduced
-// image is kept until the source or the place changes, so that repaints
-// without a new copy cost only the blit.
+// source is reduced smoothly to the device pixels of the place (FillScaler).
+// The reduced image is kept until the source or the place changes, so that
+// repaints without a new copy cost only the blit, and its buffers are kept
+// for the next copy.
 class CrispImage {
 public:
     // Paints `source` over `place`, in the painter's present coordinates
@@ -30,6 +32,7 @@ private:
     ScreenFill fill_;
     qint64 shownSource_ = 0;
     QImage shown_;
+    FillScaler scaler_;
 };
 
 }  // namespace stern

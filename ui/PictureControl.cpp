@@ -17,7 +17,8 @@ void TImage::SetPicture(QImage picture) {
 }
 
 void TImage::SetSharpPicture(QImage picture) {
-    sharp_ = std::move(picture);
+    sharp_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
+                                                      : picture.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
