@@ -16,15 +16,26 @@ void TImage::SetPicture(QImage picture) {
     update();
 }
 
+void TImage::SetSharpPicture(BuiltInPicture which) {
+    sharp_ = QImage();
+    sharpToLoad_ = which;
+    update();
+}
+
 void TImage::SetSharpPicture(QImage picture) {
     sharp_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
                                                       : picture.convertToFormat(QImage::Format_RGB32);
+    sharpToLoad_.reset();
     update();
 }
 
 const QImage& TImage::ShownPicture() const {
-    const bool sharp = PictureResolutionFor(devicePixelRatioF()) == 2 && !sharp_.isNull();
-    return sharp ? sharp_ : picture_;
+    if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
+    if (sharpToLoad_) {
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_);
+        sharpToLoad_.reset();
+    }
+    return sharp_.isNull() ? picture_ : sharp_;
 }
 
 PictureView TImage::View() const {

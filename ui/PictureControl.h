@@ -1,10 +1,13 @@
 #pragma once
 // A picture control: shows one built-in picture filling its place.
 
+#include <optional>
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
+#include "assets/BuiltInPictures.h"
 #include "scene/Picture.h"
 #include "ui/CrispImage.h"
 
@@ -22,6 +25,9 @@ public:
 
     void SetPicture(QImage picture);
     void SetSharpPicture(QImage picture);
+    // The built-in picture, decoded only when a screen first needs it: on
+    // the common screen of one device pixel per layout pixel, never.
+    void SetSharpPicture(BuiltInPicture which);
     const QImage& Picture() const { return picture_; }
     // The pixels as the scene reads them.
     PictureView View() const;
@@ -35,7 +41,8 @@ protected:
 
 private:
     QImage picture_;
-    QImage sharp_;
+    mutable QImage sharp_;
+    mutable std::optional<BuiltInPicture> sharpToLoad_;
     CrispImage crisp_;
 };
 

@@ -27,7 +27,7 @@ void TForm1::CreateSwitchPanel() {
 void TForm1::CreateTipPanel() {
     Panel6 = MakePanel(Panel2, "Panel6", {0, 88, 209, 249}, Grey(65));
     Image4 = MakeImage(Panel6, "Image4", {27, 16, 159, 174}, LoadBuiltInPicture(BuiltInPicture::Tip));
-    Image4->SetSharpPicture(LoadBuiltInPicture(BuiltInPicture::TipSharp));
+    Image4->SetSharpPicture(BuiltInPicture::TipSharp);
     Button1 = MakeButton(Panel6, "Button1", {44, 206, 129, 25}, QStringLiteral("Tipp schließen"));
     Panel6->hide();
 }
@@ -35,7 +35,7 @@ void TForm1::CreateTipPanel() {
 void TForm1::CreateInfoPanel() {
     Panel5 = MakePanel(this, "Panel5", {8, 8, 1017, 729}, Grey(85));
     Image3 = MakeImage(Panel5, "Image3", {50, 24, 920, 650}, LoadBuiltInPicture(BuiltInPicture::Info));
-    Image3->SetSharpPicture(LoadBuiltInPicture(BuiltInPicture::InfoSharp));
+    Image3->SetSharpPicture(BuiltInPicture::InfoSharp);
     Button8 = MakeButton(Panel5, "Button8", {432, 684, 161, 33}, QStringLiteral("zum Programm"));
     // Bold, in the style's ordinary text colour.
     SetDesignedFont(Button8, FontDesign{13, true});
