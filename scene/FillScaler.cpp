@@ -44,7 +44,10 @@ void FillScaler::Scale(const PictureView& source, const ScreenFill& fill, Colour
                        std::ptrdiff_t targetStride) {
     const std::int32_t width = fill.Target.Width, height = fill.Target.Height;
     if (source.Width <= 0 || source.Height <= 0 || width <= 0 || height <= 0) return;
-    if (std::int64_t{fill.PreScale} * std::max(source.Width, source.Height) > (std::int64_t{1} << 30))
+    // Far beyond any screen; within it the products of Taps::Build fit 64 bits.
+    constexpr std::int64_t Largest = std::int64_t{1} << 30;
+    if (std::int64_t{fill.PreScale} * std::max(source.Width, source.Height) > Largest ||
+        std::int64_t{fill.PreScale} * std::max(width, height) > Largest)
         throw RangeCheckError();
     columns_.Build(source.Width, width, fill.PreScale);
     rows_.Build(source.Height, height, fill.PreScale);

@@ -1,7 +1,7 @@
 #pragma once
 // How a raster or a picture fills its place of the layout on a screen with
-// any number of device pixels per layout pixel. Both shells apply the same
-// rule: the desktop window and the web page's canvas.
+// any number of device pixels per layout pixel. Without a toolkit, so that
+// every front-end applies the same rule.
 
 #include <cstdint>
 
