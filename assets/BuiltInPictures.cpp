@@ -8,6 +8,8 @@ const char* BuiltInPicturePath(BuiltInPicture which) {
         case BuiltInPicture::ObservedOrbit: return ":/assets/ObservedOrbitPicture.png";
         case BuiltInPicture::Info: return ":/assets/InfoPicture.png";
         case BuiltInPicture::Tip: return ":/assets/TipPicture.png";
+        case BuiltInPicture::InfoSharp: return ":/assets/InfoPicture@2x.png";
+        case BuiltInPicture::TipSharp: return ":/assets/TipPicture@2x.png";
         case BuiltInPicture::Icon: return ":/assets/stern-s2.png";
     }
     return "";

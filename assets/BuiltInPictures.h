@@ -5,7 +5,9 @@
 
 namespace stern {
 
-enum class BuiltInPicture { Blank, ObservedOrbit, Info, Tip, Icon };
+// InfoSharp and TipSharp are the info page and the tip drawn at twice the
+// resolution, for screens of more than one device pixel per layout pixel.
+enum class BuiltInPicture { Blank, ObservedOrbit, Info, Tip, InfoSharp, TipSharp, Icon };
 
 // The resource path of a picture, e.g. ":/assets/BlankPicture.png".
 const char* BuiltInPicturePath(BuiltInPicture which);

@@ -1,25 +1,41 @@
 #include "ui/CrispImage.h"
 
-#include <cmath>
-
-#include <QImage>
 #include <QPainter>
-#include <QPaintDevice>
 
 namespace stern {
 
-void DrawCrispImage(QPainter& painter, const QPaintDevice& device, const QImage& image) {
-    if (image.isNull()) return;
-    // At a ratio of 1.5, a raster pixel would cover one device pixel here and
-    // two there; a whole number of device pixels per raster pixel keeps every
-    // line the same width.
-    const qreal ratio = device.devicePixelRatioF();
-    const qreal wholeScale = std::max<qreal>(1.0, std::floor(ratio));
-    const qreal logicalScale = wholeScale / ratio;
+void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& source) {
+    if (source.isNull()) return;
+    // The place's edges in the device pixels of the backing store, where the
+    // window system clips a widget.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF edges = toDevice.mapRect(place);
+    const ScreenFill fill =
+        PlanScreenFill({edges.left(), edges.top(), edges.right(), edges.bottom()}, source.width(), source.height());
+    if (fill.Target.Width <= 0 || fill.Target.Height <= 0) return;
+    const QRect target(fill.Target.Left, fill.Target.Top, fill.Target.Width, fill.Target.Height);
+
     painter.save();
+    // Paint in device pixels: the world transform undoes the ratio.
+    painter.setWorldTransform(toDevice.inverted());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0.0, 0.0, image.width() * logicalScale, image.height() * logicalScale), image);
+    if (!fill.Smooth) {
+        // A whole multiple: nearest neighbour, every pixel a square.
+        painter.drawImage(QRectF(target), source, QRectF(source.rect()));
+    } else {
+        if (source.cacheKey() != shownSource_ || !(fill == fill_) || shown_.isNull()) {
+            const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+            if (shown_.size() != target.size()) shown_ = QImage(target.size(), QImage::Format_RGB32);
+            const PictureView view{reinterpret_cast<const Colour*>(rgb.constBits()), rgb.width(), rgb.height(),
+                                   rgb.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
+            scaler_.Scale(view, fill, reinterpret_cast<Colour*>(shown_.bits()),
+                          shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour)));
+            shownSource_ = source.cacheKey();
+        }
+        painter.drawImage(QRectF(target), shown_, QRectF(shown_.rect()));
+    }
     painter.restore();
+    fill_ = fill;
 }
 
 }  // namespace stern

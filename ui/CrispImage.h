@@ -1,15 +1,38 @@
 #pragma once
-// Drawing a raster on screen without blurring its one-pixel lines.
+// Showing a raster or a picture so that it fills its widget's whole place on
+// a screen of any pixel ratio, without losing one-pixel lines.
 
-class QImage;
+#include <QImage>
+
+#include "scene/FillScaler.h"
+#include "scene/ScreenFill.h"
+
 class QPainter;
-class QPaintDevice;
+class QRectF;
 
 namespace stern {
 
-// Draws `image` at the top left of the device, each image pixel as a square
-// of whole device pixels (the largest whole multiple not above the device's
-// pixel ratio, at least 1), copied nearest-neighbour.
-void DrawCrispImage(QPainter& painter, const QPaintDevice& device, const QImage& image);
+// Paints a source image over the whole of its place by the rule of
+// PlanScreenFill: at whole ratios each source pixel becomes a square of
+// device pixels, copied nearest-neighbour; at other ratios the enlarged
+// source is reduced smoothly to the device pixels of the place (FillScaler).
+// The reduced image is kept until the source or the place changes, so that
+// repaints without a new copy cost only the blit, and its buffers are kept
+// for the next copy.
+class CrispImage {
+public:
+    // Paints `source` over `place`, in the painter's present coordinates
+    // (a widget's rect() in its paint event).
+    void Paint(QPainter& painter, const QRectF& place, const QImage& source);
+
+    // The plan of the last paint, for tests that follow the rule.
+    const ScreenFill& LastFill() const { return fill_; }
+
+private:
+    ScreenFill fill_;
+    qint64 shownSource_ = 0;
+    QImage shown_;
+    FillScaler scaler_;
+};
 
 }  // namespace stern

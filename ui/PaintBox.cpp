@@ -27,7 +27,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
 void TPaintBox::paintEvent(QPaintEvent*) {
     {
         QPainter painter(this);
-        DrawCrispImage(painter, *this, shown_);
+        crisp_.Paint(painter, QRectF(rect()), shown_);
     }
     emit painted();
 }

@@ -5,13 +5,15 @@
 #include <QWidget>
 
 #include "scene/OffscreenImage.h"
+#include "ui/CrispImage.h"
 
 namespace stern {
 
 // Keeps its own copy of the last raster it was shown and paints that copy
 // whenever the window system asks, for example after a message box or
-// another window covered it. Until the first copy it shows nothing, and the
-// white of the drawing panel beneath shows through.
+// another window covered it, filling the whole area at any screen scale.
+// Until the first copy it shows nothing, and the white of the drawing panel
+// beneath shows through.
 class TPaintBox : public QWidget, public DrawingArea {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
     // What the area shows: the last copy, or a null image before the first.
     const QImage& ShownImage() const { return shown_; }
+    // How the last paint filled the area's device pixels.
+    const ScreenFill& LastFill() const { return crisp_.LastFill(); }
 
 signals:
     // After each copy received, for screen readers and tests that follow the
@@ -35,6 +39,7 @@ protected:
 
 private:
     QImage shown_;
+    CrispImage crisp_;
 };
 
 }  // namespace stern

@@ -5,8 +5,6 @@
 
 #include <QPainter>
 
-#include "ui/CrispImage.h"
-
 namespace stern {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -16,6 +14,28 @@ void TImage::SetPicture(QImage picture) {
     picture_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
                                                         : picture.convertToFormat(QImage::Format_RGB32);
     update();
+}
+
+void TImage::SetSharpPicture(BuiltInPicture which) {
+    sharp_ = QImage();
+    sharpToLoad_ = which;
+    update();
+}
+
+void TImage::SetSharpPicture(QImage picture) {
+    sharp_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
+                                                      : picture.convertToFormat(QImage::Format_RGB32);
+    sharpToLoad_.reset();
+    update();
+}
+
+const QImage& TImage::ShownPicture() const {
+    if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
+    if (sharpToLoad_) {
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_);
+        sharpToLoad_.reset();
+    }
+    return sharp_.isNull() ? picture_ : sharp_;
 }
 
 DecodedPicture Decode(const QImage& picture) {
@@ -34,7 +54,7 @@ DecodedPicture Decode(const QImage& picture) {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawCrispImage(painter, *this, picture_);
+    crisp_.Paint(painter, QRectF(rect()), ShownPicture());
 }
 
 }  // namespace stern

@@ -37,6 +37,14 @@ BuiltInPicture ResourceOf(BuiltInImage image) {
     return BuiltInPicture::Tip;
 }
 
+// The info page and the tip are also drawn at twice the resolution, for
+// screens of more than one device pixel per layout pixel.
+std::optional<BuiltInPicture> SharpResourceOf(BuiltInImage image) {
+    if (image == BuiltInImage::Info) return BuiltInPicture::InfoSharp;
+    if (image == BuiltInImage::Tip) return BuiltInPicture::TipSharp;
+    return std::nullopt;
+}
+
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
@@ -60,6 +68,9 @@ BackgroundPictures TForm1::CreateLayout() {
             case ControlKind::Picture:
                 pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
                 control = MakeControl(design, parentWidget, pictures[design.Image]);
+                if (const auto sharp = SharpResourceOf(design.Image)) {
+                    static_cast<TImage*>(control)->SetSharpPicture(*sharp);
+                }
                 break;
             default:
                 control = MakeControl(design, parentWidget, {});

@@ -28,6 +28,8 @@ const PictureCase PictureCases[] = {
     {"ObservedOrbit", BuiltInPicture::ObservedOrbit, 800, 570, QImage::Format_RGB32},
     {"Info", BuiltInPicture::Info, 920, 650, QImage::Format_RGB32},
     {"Tip", BuiltInPicture::Tip, 159, 174, QImage::Format_RGB32},
+    {"InfoSharp", BuiltInPicture::InfoSharp, 1840, 1300, QImage::Format_RGB32},
+    {"TipSharp", BuiltInPicture::TipSharp, 318, 348, QImage::Format_RGB32},
     {"Icon", BuiltInPicture::Icon, 32, 32, QImage::Format_Indexed8},
 };
 

@@ -40,6 +40,12 @@ TEST(OrbitalPlaneOutline, CornersForTypicalInclinations) {
          550,
          1800,
          {{1009, 149}, {899, 837}, {356, 837}, {246, 149}}},
+        // Only a quarter turn shows the sense of the rotation: at Omega =
+        // -90 deg, x' = 542 + dy and y' = 493 - dx.
+        {"a quarter turn about the focus",
+         550,
+         900,
+         {{886, 960}, {198, 850}, {198, 307}, {886, 197}}},
     };
     for (const OutlineCase& c : cases) {
         const OrbitState state = StateWith(c.inclination, c.node);
@@ -47,6 +53,28 @@ TEST(OrbitalPlaneOutline, CornersForTypicalInclinations) {
             ComputeOrbitalPlaneOutline(state, MakeOrbitProjection(state));
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(outline.Corners[k], c.corners[k]) << c.name << " P" << k + 1;
+    }
+}
+
+TEST(OrbitalPlaneOutline, LineOfNodesTurnsWithTheNodeAngle) {
+    struct NodeLineCase {
+        const char* name;
+        std::int32_t node;
+        PixelPoint start, end;
+    };
+    const NodeLineCase cases[] = {
+        {"not turned", 0, {115, 493}, {795, 493}},
+        {"a quarter turn", 900, {542, 920}, {542, 240}},
+        {"half a turn", 1800, {969, 493}, {289, 493}},
+        {"three quarters", 2700, {542, 66}, {542, 746}},
+        {"an eighth", 450, {240, 795}, {721, 314}},
+    };
+    for (const NodeLineCase& c : cases) {
+        const OrbitState state = StateWith(550, c.node);
+        const OrbitalPlaneOutline outline =
+            ComputeOrbitalPlaneOutline(state, MakeOrbitProjection(state));
+        EXPECT_EQ(outline.NodeLineStart, c.start) << c.name;
+        EXPECT_EQ(outline.NodeLineEnd, c.end) << c.name;
     }
 }
 

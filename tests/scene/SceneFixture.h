@@ -1,9 +1,18 @@
 #pragma once
 // A scene with stand-in controls and drawing area, and small pictures.
 
+#include <ostream>
 #include <vector>
 
+#include "orbit/ProjectOrbitPoint.h"
 #include "scene/SceneContext.h"
+
+namespace stern {
+
+// Failure messages show a pixel as (x, y), not as its bytes.
+inline void PrintTo(const PixelPoint& p, std::ostream* out) { *out << '(' << p.X << ", " << p.Y << ')'; }
+
+}  // namespace stern
 
 namespace stern::testing {
 

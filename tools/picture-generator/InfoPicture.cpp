@@ -141,8 +141,11 @@ void DrawBlackHole(QPainter& painter, const PlotFrame& f) {
 
 }  // namespace
 
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points) {
-    QImage image(920, 650, QImage::Format_RGB888);
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale) {
+    // Drawn in layout pixels on an image of `scale` pixels per layout pixel,
+    // so that text, lines and markers are rendered at the full resolution.
+    QImage image(920 * scale, 650 * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -180,6 +183,8 @@ QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points) {
                      QStringLiteral("Data: Gillessen et al. 2009, ApJ 707, L114 "
                                     "(NTT, Gemini, VLT; Keck: Ghez et al. 2008, ApJ 689, 1044)"));
     painter.restore();
+    painter.end();
+    image.setDevicePixelRatio(1.0);
     return image;
 }
 

@@ -12,9 +12,12 @@ namespace stern {
 QImage MakeBlankPicture();
 // 800 x 570: the model orbit at the solution, the measurements and the black hole.
 QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points);
-// 920 x 650: the task in words on the left, the measured orbit plotted on the right.
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points);
-// 159 x 174: the solution values as the value boxes show them.
-QImage MakeTipPicture();
+// 920 x 650 layout pixels: the task in words on the left, the measured orbit
+// plotted on the right. `scale` device pixels per layout pixel: 2 draws the
+// same page at twice the resolution (1840 x 1300) for high-density screens.
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale = 1);
+// 159 x 174 layout pixels: the solution values as the value boxes show them;
+// at `scale` 2, 318 x 348 pixels.
+QImage MakeTipPicture(int scale = 1);
 
 }  // namespace stern

@@ -10,8 +10,10 @@
 
 namespace stern {
 
-QImage MakeTipPicture() {
-    QImage image(159, 174, QImage::Format_RGB888);
+QImage MakeTipPicture(int scale) {
+    // Drawn in layout pixels; `scale` pixels per layout pixel.
+    QImage image(159 * scale, 174 * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -36,6 +38,8 @@ QImage MakeTipPicture() {
         painter.drawText(QPointF(equalsX, baseline),
                          QStringLiteral("= ") + QString::fromStdString(tips[k].Value));
     }
+    painter.end();
+    image.setDevicePixelRatio(1.0);
     return image;
 }
 

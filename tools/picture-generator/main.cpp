@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
         Save(stern::MakeInfoPicture(points), dir + "/InfoPicture.png");
         Save(stern::MakeTipPicture(), dir + "/TipPicture.png");
+        Save(stern::MakeInfoPicture(points, 2), dir + "/InfoPicture@2x.png");
+        Save(stern::MakeTipPicture(2), dir + "/TipPicture@2x.png");
         // The icon set: stern-s2.png is the 32-pixel icon the program embeds,
         // the other sizes are stern-s2-<size>.png. The .ico starts with the
         // 16-colour 32-pixel image and adds the larger sizes.

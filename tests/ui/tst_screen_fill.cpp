@@ -1,0 +1,112 @@
+// Form1 on a screen of QT_SCALE_FACTOR device pixels per layout pixel (one
+// run per ratio): the drawing area and the info page's picture fill exactly
+// their places, and no line of their rasters is lost.
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+
+#include "FillCheck.h"
+#include "TestSupport.h"
+#include "assets/BuiltInPictures.h"
+#include "scene/OffscreenImage.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureControl.h"
+
+using namespace stern;
+
+namespace {
+
+// Panels are mid grey or white; the test rasters are pale yellow with black
+// lines, and their blends are yellowish or nearly black.
+bool IsRasterColour(QRgb c) { return qRed(c) != qBlue(c) || qGray(c) < 60; }
+
+// The whole window as the screen shows it, in device pixels.
+QImage Shown(TForm1& form) { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRectF PlaceInWindow(const QWidget& control, const QWidget& window) {
+    return {QPointF(control.mapTo(&window, QPoint(0, 0))), QSizeF(control.size())};
+}
+
+}  // namespace
+
+class WindowFill : public QObject {
+    Q_OBJECT
+    qreal ratio_ = 0;
+    std::unique_ptr<TForm1> form_;
+
+private slots:
+    void initTestCase() {
+        ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        QVERIFY2(ratio_ > 0, "run with QT_SCALE_FACTOR set");
+    }
+
+    void init() {
+        form_ = test::OpenForm1();
+        QVERIFY(form_ != nullptr);
+        // Room for the whole layout, as in the maximised window.
+        form_->resize(1040, 750);
+        QCOMPARE(form_->devicePixelRatioF(), ratio_);
+    }
+    void cleanup() { form_.reset(); }
+
+    void drawingAreaFillsItsPlace() {
+        form_->Button8->click();
+        OffscreenImage raster(800, 594, test::PaleYellow);
+        const QImage lines = test::LineRaster(800, 594, 37);
+        for (int y = 0; y < 594; ++y)
+            for (int x = 0; x < 800; ++x) raster.SetPixel(x, y, lines.pixel(x, y));
+        form_->PaintBox1->ShowCopy(raster);
+        const QImage shown = Shown(*form_);
+        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*form_->PaintBox1, *form_), ratio_);
+        const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
+        const QString traces = test::CheckDarkTraces(shown, edges, lines);
+        QVERIFY2(traces.isEmpty(), qPrintable(traces));
+    }
+
+    // With a picture of each resolution holding the same lines.
+    void infoPictureFillsItsPlace() {
+        const QImage lines = test::LineRaster(920, 650, 41);
+        form_->Image3->SetPicture(lines);
+        form_->Image3->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
+        const QImage shown = Shown(*form_);
+        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*form_->Image3, *form_), ratio_);
+        const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
+        const QString traces = test::CheckDarkTraces(shown, edges, lines);
+        QVERIFY2(traces.isEmpty(), qPrintable(traces));
+    }
+
+    // Above one device pixel per layout pixel, the pictures drawn at twice
+    // the resolution; at 1 and 2 each shown pixel for pixel.
+    void pictureOfTheScreensResolution_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("sharp");
+        QTest::newRow("Image3") << "Image3" << int(BuiltInPicture::Info) << int(BuiltInPicture::InfoSharp);
+        QTest::newRow("Image4") << "Image4" << int(BuiltInPicture::Tip) << int(BuiltInPicture::TipSharp);
+    }
+
+    void pictureOfTheScreensResolution() {
+        QFETCH(QString, control);
+        QFETCH(int, picture);
+        QFETCH(int, sharp);
+        auto* image = form_->findChild<TImage*>(control);
+        QVERIFY(image != nullptr);
+        const QImage expected = LoadBuiltInPicture(BuiltInPicture(ratio_ > 1 ? sharp : picture));
+        QCOMPARE(image->ShownPicture(), expected);
+        if (ratio_ != 1 && ratio_ != 2) return;
+        if (image == form_->Image4) {
+            form_->Button8->click();
+            form_->Button9->click();  // the tip panel
+        }
+        const QImage shown = Shown(*form_);
+        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*image, *form_), ratio_);
+        QCOMPARE(shown.copy(edges.toRect()), expected);
+    }
+};
+
+QTEST_MAIN(WindowFill)
+#include "tst_screen_fill.moc"
