@@ -148,8 +148,13 @@ val WebShell::MakeElement(ControlId id) {
 }
 
 void WebShell::ApplyFont(const val& element, ControlId id) {
-    SetStyle(element, "font", CssFont(EffectiveFont(id)));
-    if (EffectiveFont(id).Underline) SetStyle(element, "text-decoration", "underline");
+    // Property by property: the shorthand would reset the line height.
+    const FontDesign font = EffectiveFont(id);
+    SetStyle(element, "font-family", FontFamily(font.Role));
+    SetStyle(element, "font-size", Px(font.PixelSize));
+    SetStyle(element, "font-weight", font.Bold ? "bold" : "normal");
+    SetStyle(element, "font-style", font.Italic ? "italic" : "normal");
+    if (font.Underline) SetStyle(element, "text-decoration", "underline");
     // Without a colour of its own or its parents', the style's text colour
     // (from the page's style sheet) applies.
     if (const std::optional<Colour> colour = EffectiveTextColour(id)) SetStyle(element, "color", CssColour(*colour));
