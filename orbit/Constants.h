@@ -6,7 +6,14 @@
 
 // Every pixel of the scene depends on extended-precision intermediates; a
 // platform whose long double is plain double would draw different pixels.
+// The desktop build is the 80-bit extended format. WebAssembly has no such
+// format; its long double is IEEE binary128, wider still, and a comparison
+// of both builds' scenes shows that the pixels and texts come out the same.
+#ifdef __EMSCRIPTEN__
+static_assert(LDBL_MANT_DIG >= 64, "long double must hold at least a 64-bit mantissa");
+#else
 static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended format");
+#endif
 
 namespace stern {
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace stern {
 
@@ -39,13 +40,15 @@ std::string FormatValue(long double value, std::string_view decimalSeparator) {
     if (value == 0.0L) return "0";
 
     // The exact binary value correctly rounded to 15 significant digits,
-    // "d.dddddddddddddde[+-]xx". to_chars, unlike printf, ignores the C
-    // library's locale, which Qt sets from the user's settings at start: on a
-    // German system printf would write a comma here.
+    // "d<point>dddddddddddddde[+-]xx". The C library's formatting is the one
+    // that handles long double in both builds (the web build's standard
+    // library has no floating-point to_chars), but its decimal point follows
+    // the C library's locale, which Qt sets from the user's settings at
+    // start: only the digits and the exponent are read from it.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, SignificantDigits - 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, value);
+    std::string_view text(buffer, static_cast<std::size_t>(length));
     const bool negative = text.front() == '-';
 
     std::string out;
@@ -59,12 +62,14 @@ std::string FormatValue(long double value, std::string_view decimalSeparator) {
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
-    std::string digits;
-    digits.reserve(SignificantDigits);
+    // On the stack: a redraw formats five values and must not touch the heap.
+    char digitBuffer[SignificantDigits];
+    std::size_t count = 0;
     for (const char c : text.substr(0, ePos)) {
-        if (c != '.') digits += c;
+        if (c >= '0' && c <= '9' && count < sizeof digitBuffer) digitBuffer[count++] = c;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digitBuffer[count - 1] == '0') --count;
+    const std::string_view digits(digitBuffer, count);
 
     const bool fixed = exponent >= -5 && exponent < SignificantDigits;
     if (fixed) {
