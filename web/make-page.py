@@ -54,6 +54,7 @@ def main():
     data = page.encode('utf-8')
     if len(data) > MAX_SIZE:
         sys.exit(f'the page has {len(data)} bytes, more than {MAX_SIZE}')
+    os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     with open(output, 'wb') as f:
         f.write(data)
 
