@@ -51,8 +51,10 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
     window.sternPaints = 0;
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      ++window.sternPaints;
-      return put.apply(this, args);
+      const result = put.apply(this, args);
+      window.sternLastPaint = performance.now();
+      if (++window.sternPaints === 1) window.sternFirstPaint = window.sternLastPaint;
+      return result;
     };
   });
   await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
