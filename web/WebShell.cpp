@@ -1,9 +1,11 @@
 #include "web/WebShell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "web/BakedPictures.h"
+#include "web/CanvasFill.h"
 
 namespace stern::web {
 
@@ -205,7 +207,12 @@ void WebShell::Build(ControlId id) {
     if (design.Kind == ControlKind::Slider) {
         sliders_[id.Index] = std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
     } else if (design.Kind == ControlKind::PaintBox) {
+        canvas_ = element;
         context_ = element.call<val>("getContext", std::string("2d"));
+        source_ = CreateElement("canvas");
+        source_.set("width", design.Place.Width);
+        source_.set("height", design.Place.Height);
+        sourceContext_ = source_.call<val>("getContext", std::string("2d"));
         rgba_.resize(static_cast<std::size_t>(design.Place.Width) * static_cast<std::size_t>(design.Place.Height));
     }
 }
@@ -290,16 +297,43 @@ void WebShell::FitTexts() {
 
 void WebShell::FitToWindow() {
     // The whole layout, uniformly scaled to the largest size that fits the
-    // window, centred; never cut off and never distorted.
+    // window, centred on whole device pixels; never cut off and never
+    // distorted.
     val window = val::global("window");
     const double width = window["innerWidth"].as<double>();
     const double height = window["innerHeight"].as<double>();
+    const double devicePixels = window["devicePixelRatio"].as<double>();
     const double scale = std::min(width / layoutWidth_, height / layoutHeight_);
-    if (!(scale > 0.0)) return;
-    const double left = std::max(0.0, (width - scale * layoutWidth_) / 2.0);
-    const double top = std::max(0.0, (height - scale * layoutHeight_) / 2.0);
+    if (!(scale > 0.0) || !(devicePixels > 0.0)) return;
+    const auto onDevicePixel = [devicePixels](double css) { return std::floor(css * devicePixels) / devicePixels; };
+    const double left = onDevicePixel(std::max(0.0, (width - scale * layoutWidth_) / 2.0));
+    const double top = onDevicePixel(std::max(0.0, (height - scale * layoutHeight_) / 2.0));
     SetStyle(form_, "transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
                                      "px) scale(" + std::to_string(scale) + ")");
+    const CanvasFill fill = PlanCanvasFill(scale * devicePixels);
+    FillCanvas(fill.PreScale, fill.Smooth);
+}
+
+void WebShell::FillCanvas(int preScale, bool smooth) {
+    if (preScale == preScale_ && smooth == smooth_) return;
+    const int width = source_["width"].as<int>();
+    const int height = source_["height"].as<int>();
+    // At one canvas pixel per raster pixel the scenes go straight into the
+    // canvas; keep the one shown before the canvas is resized.
+    if (preScale_ == 1) sourceContext_.call<void>("drawImage", canvas_, 0, 0);
+    preScale_ = preScale;
+    smooth_ = smooth;
+    canvas_.set("width", width * preScale);
+    canvas_.set("height", height * preScale);
+    SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
+    ShowSource();
+}
+
+void WebShell::ShowSource() {
+    // Every raster pixel becomes a square of whole canvas pixels, copied
+    // without blending.
+    context_.set("imageSmoothingEnabled", false);
+    context_.call<void>("drawImage", source_, 0, 0, canvas_["width"], canvas_["height"]);
 }
 
 // --- FormShell --------------------------------------------------------------------
@@ -377,8 +411,10 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
         const std::uint32_t c = source[k];
         target[k] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
     }
-    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(target), image.Width(),
-                                      image.Height());
+    const bool direct = preScale_ == 1;
+    val::module_property("sternPaint")(direct ? context_ : sourceContext_, reinterpret_cast<std::uintptr_t>(target),
+                                      image.Width(), image.Height());
+    if (!direct) ShowSource();
 }
 
 // --- The error box and the end --------------------------------------------------

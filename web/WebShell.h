@@ -53,6 +53,10 @@ class WebShell final : public FormShell {
     void Connect();
     void FitTexts();
     void FitToWindow();
+    // Shows the drawing at `preScale` canvas pixels per raster pixel, and
+    // smoothly reduced to its place when that is not a whole multiple.
+    void FillCanvas(int preScale, bool smooth);
+    void ShowSource();
     void Activate();
     void ShowNextError();
     void CloseError();
@@ -67,7 +71,12 @@ class WebShell final : public FormShell {
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
     std::array<int, ControlCount> tabIndex_{};
     val form_ = val::undefined();      // the scaled layout
-    val context_ = val::undefined();   // PaintBox1's 2D context
+    val canvas_ = val::undefined();         // PaintBox1
+    val context_ = val::undefined();        // its 2D context
+    val source_ = val::undefined();         // the raster at its own size, off the page
+    val sourceContext_ = val::undefined();
+    int preScale_ = 1;
+    bool smooth_ = false;
     std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

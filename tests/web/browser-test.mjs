@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
+import {decodePng} from './png.mjs';
 
 const options = Object.fromEntries(
     process.argv.slice(2).reduce((pairs, arg, k, all) => (k % 2 === 0 ? [...pairs, [arg.replace(/^--/, ''), all[k + 1]]] : pairs), []));
@@ -347,6 +348,54 @@ const checks = [
   }],
 ];
 
+// The drawing on screen at other scales: the page fitted to larger windows
+// and denser screens. At a whole number of device pixels per layout pixel
+// every raster pixel is a square of that many device pixels; elsewhere every
+// dark pixel of the model leaves a dark trace.
+const scaleCases = [
+  {name: 'twice the layout in a large window', viewport: {width: 2050, height: 1474}, ratio: 2},
+  {name: 'a screen of three device pixels per pixel', viewport: {width: 1025, height: 737, deviceScaleFactor: 3}, ratio: 3},
+  {name: 'one and a half in a larger window', viewport: {width: 1538, height: 1106}, ratio: 1.5},
+  {name: 'a smaller window', viewport: {width: 820, height: 590}, ratio: 0.8},
+];
+
+async function screenCanvas(page) {
+  const box = await (await page.$('#PaintBox1')).boundingBox();
+  const shot = await page.screenshot({clip: box, captureBeyondViewport: false});
+  return decodePng(Buffer.from(shot));
+}
+
+const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (page, native) => {
+  await leaveInfo(page);
+  const raster = native['start positions'];
+  const screen = await screenCanvas(page);
+  const r = screen.width / 800;
+  expect(Math.abs(r - c.ratio) < 0.01, `${screen.width} device pixels across, ratio ${r}`);
+  const at = (x, y) => screen.pixels.readUInt32BE((y * screen.width + x) * 4) >>> 8;
+  const problems = [];
+  for (let y = 0; y < 594 && problems.length < 5; ++y) {
+    for (let x = 0; x < 800 && problems.length < 5; ++x) {
+      const k = (y * 800 + x) * 4;
+      const colour = raster.readUInt32BE(k) >>> 8;
+      if (Number.isInteger(c.ratio)) {
+        for (let j = 0; j < c.ratio; ++j) for (let i = 0; i < c.ratio; ++i) {
+          if (at(x * c.ratio + i, y * c.ratio + j) !== colour) { problems.push(`(${x}, ${y})`); i = j = c.ratio; }
+        }
+      } else if (colour === 0) {
+        // The darkest device pixel near the centre of this black pixel.
+        const cx = Math.floor((x + 0.5) * r), cy = Math.floor((y + 0.5) * r);
+        let darkest = 255;
+        for (let j = -1; j <= 1; ++j) for (let i = -1; i <= 1; ++i) {
+          const px = Math.min(screen.width - 1, Math.max(0, cx + i)), py = Math.min(screen.height - 1, Math.max(0, cy + j));
+          darkest = Math.min(darkest, screen.pixels[(py * screen.width + px) * 4 + 1]);
+        }
+        if (darkest > 160) problems.push(`(${x}, ${y}) faded to ${darkest}`);
+      }
+    }
+  }
+  expect(problems.length === 0, `pixels lost: ${problems.join(', ')}`);
+}, c.viewport]);
+
 // --- Running them -------------------------------------------------------------------
 
 const native = nativeRasters();
@@ -354,9 +403,9 @@ const browser = await launchBrowser(browserName);
 let passed = 0, failed = 0;
 const only = options.only ? new RegExp(options.only) : null;
 try {
-  for (const [name, check] of checks) {
+  for (const [name, check, viewport] of [...checks, ...scaledChecks]) {
     if (only && !only.test(name)) continue;
-    const session = await openPage(browser, pagePath, browserName);
+    const session = await openPage(browser, pagePath, browserName, viewport);
     try {
       await check(session.page, native);
       session.finish();
