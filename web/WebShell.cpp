@@ -69,13 +69,12 @@ void WebShell::Start() {
     hub_.Listen(val::global("window"), "resize", [this](val) { FitToWindow(); }, true);
     hub_.Listen(document["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
     FitTexts();
-    // The window's first activation: when the page is first shown.
-    if (document["visibilityState"].as<std::string>() == "visible") {
-        hub_.After(0, [this] { Activate(); });
-    }
+    // The window's first activation: when the page is first shown, now or,
+    // for a page opened in a background tab, when that tab is brought up.
     hub_.Listen(document, "visibilitychange", [this](val) {
         if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
     }, true);
+    if (document["visibilityState"].as<std::string>() == "visible") Activate();
 }
 
 void WebShell::Activate() {
