@@ -345,6 +345,8 @@ const checks = [
     const before = await paints(page);
     await page.evaluate(() => document.getElementById('ScrollBar1').dispatchEvent(new KeyboardEvent('keydown', {key: 'End'})));
     expectEqual(await paints(page) - before, 0, 'scenes painted after "Ende"');
+    // Nothing was kept for a next visit.
+    expectEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
   }],
 ];
 
