@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "orbit/Constants.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 #include "scene/OrbitPolyline.h"
 
 namespace stern {
 
 OrbitState SolutionOrbitState() {
     OrbitState state;
-    ReadParameters(SolutionPositions, state, ",");
+    ComputeParameters(SolutionPositions, state, ",");
     SetPixelOrigin(state);
     return state;
 }

@@ -1,12 +1,12 @@
 #include "scene/SceneContext.h"
 
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 
 namespace stern {
 
 void ReadParameters(SceneContext& scene) {
-    const ValueTexts texts = ReadParameters(scene.Controls.ReadSliders(), scene.State,
-                                            scene.Controls.DecimalSeparator());
+    const ValueTexts texts = ComputeParameters(scene.Controls.ReadSliders(), scene.State,
+                                               scene.Controls.DecimalSeparator());
     scene.Controls.ShowValueTexts(texts);
 }
 

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "form/StyleName.h"
+
 namespace stern {
 
 // Panels, labels, value boxes and check boxes keep the colours designed for
@@ -14,7 +16,7 @@ namespace stern {
 class AquaLightSlateStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "Aqua Light Slate";
+    static constexpr const char* Name = StyleName;
 
     AquaLightSlateStyle();
 

@@ -11,13 +11,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "ui/PictureControl.h"
+
 namespace stern {
 
-QColor Grey(int level) { return QColor(level, level, level); }
+QColor ToQColor(Colour colour) { return QColor::fromRgb(colour); }
 
 QFont DesignedFont(const FontDesign& design) {
-    QFont font(design.Face == Typeface::Serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(design.Face == Typeface::Serif ? QFont::Serif : QFont::SansSerif);
+    const bool serif = design.Role == FontRole::Serif;
+    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(design.PixelSize);
     font.setBold(design.Bold);
     font.setItalic(design.Italic);
@@ -25,17 +28,18 @@ QFont DesignedFont(const FontDesign& design) {
     return font;
 }
 
-void SetDesignedFont(QWidget* control, const FontDesign& design) { control->setFont(DesignedFont(design)); }
+namespace {
 
-void SetDesignedFont(QWidget* control, const FontDesign& design, QColor textColour) {
-    SetDesignedFont(control, design);
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void SetTextColour(QWidget* control, QColor colour) {
     // Labels and check boxes draw their captions with WindowText, buttons
     // with ButtonText, value boxes with Text. Text stays the style's on the
     // panels: the check boxes draw their tick with it on white.
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, textColour);
-    palette.setColor(QPalette::ButtonText, textColour);
-    if (qobject_cast<QLineEdit*>(control) != nullptr) palette.setColor(QPalette::Text, textColour);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    if (qobject_cast<QLineEdit*>(control) != nullptr) palette.setColor(QPalette::Text, colour);
     control->setPalette(palette);
 }
 
@@ -46,32 +50,102 @@ void SetBackground(QWidget* control, QColor colour) {
     control->setAutoFillBackground(true);
 }
 
-namespace {
-
-template <class Control>
-Control* Place(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-}  // namespace
-
-QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QColor colour) {
-    auto* panel = Place(new QFrame(parent), name, geometry);
+QFrame* MakePanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
     // The raised one-pixel bevel of a panel.
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    SetBackground(panel, colour);
     return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-    auto* label = Place(new QLabel(text, parent), name, geometry);
+QLabel* MakeLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);  // keeps the runs of blanks
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(0);
     return label;
+}
+
+QScrollBar* MakeSlider(QWidget* parent, SliderRange range) {
+    auto* slider = new QScrollBar(Qt::Horizontal, parent);
+    slider->setRange(range.Min, range.Max);
+    slider->setValue(range.Start);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    // A scroll bar's keys scroll a view (Page Up goes back); a slider's keys
+    // move towards larger values (Right, Up, Page Up).
+    slider->setInvertedControls(false);
+    // Scroll bars take no focus by default; these sliders are controls of
+    // their own and must be usable from the keyboard.
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+QLineEdit* MakeValueBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFrame(true);
+    box->setTextMargins(0, 0, 0, 0);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, bool checked) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setChecked(checked);
+    return box;
+}
+
+TImage* MakeImage(QWidget* parent, const QImage& picture) {
+    auto* image = new TImage(parent);
+    image->SetPicture(picture);
+    return image;
+}
+
+}  // namespace
+
+QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage& picture) {
+    const QString caption = FromUtf8(design.Caption);
+    switch (design.Kind) {
+        case ControlKind::Shape:
+            return new QWidget(parent);
+        case ControlKind::Panel:
+            return MakePanel(parent);
+        case ControlKind::Label:
+            return MakeLabel(parent, caption);
+        case ControlKind::Slider:
+            return MakeSlider(parent, design.Range);
+        case ControlKind::ValueBox:
+            return MakeValueBox(parent);
+        case ControlKind::Button:
+            return MakeButton(parent, caption);
+        case ControlKind::CheckBox:
+            return MakeCheckBox(parent, caption, design.Checked);
+        case ControlKind::Picture:
+            return MakeImage(parent, picture);
+        case ControlKind::Form:
+        case ControlKind::PaintBox:
+            break;
+    }
+    return nullptr;
+}
+
+void ApplyDesign(QWidget* control, const ControlDesign& design) {
+    control->setObjectName(FromUtf8(design.Name));
+    const Bounds place = design.Place;
+    control->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    if (design.Font) control->setFont(DesignedFont(*design.Font));
+    if (design.TextColour) SetTextColour(control, ToQColor(*design.TextColour));
+    if (design.Background) SetBackground(control, ToQColor(*design.Background));
+    if (!design.VisibleAtStart) control->hide();
 }
 
 QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
@@ -98,53 +172,10 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
     return font;
 }
 
-void FitLabelText(QLabel* label) {
-    label->setFont(FitFontToWidth(label->font(), label->text().split(QLatin1Char('\n')), label->width()));
-}
-
-void FitValueBoxText(QLineEdit* box, const QStringList& widestTexts) {
-    // The frame and the inner margin of the box take two pixels each side.
-    constexpr int Margins = 2 * (2 + 2);
-    box->setFont(FitFontToWidth(box->font(), widestTexts, box->width() - Margins));
-}
-
-QScrollBar* MakeSlider(QWidget* parent, const char* name, QRect geometry, SliderRange range) {
-    auto* slider = Place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
-    slider->setRange(range.Min, range.Max);
-    slider->setValue(range.Start);
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
-    // A scroll bar's keys scroll a view (Page Up goes back); a slider's keys
-    // move towards larger values (Right, Up, Page Up).
-    slider->setInvertedControls(false);
-    // Scroll bars take no focus by default; these sliders are controls of
-    // their own and must be usable from the keyboard.
-    slider->setFocusPolicy(Qt::StrongFocus);
-    return slider;
-}
-
-QLineEdit* MakeValueBox(QWidget* parent, const char* name, QRect geometry) {
-    auto* box = Place(new QLineEdit(parent), name, geometry);
-    box->setReadOnly(true);
-    box->setFrame(true);
-    box->setTextMargins(0, 0, 0, 0);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    box->setPalette(palette);
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
-    auto* button = Place(new QPushButton(caption, parent), name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                        bool checked) {
-    auto* box = Place(new QCheckBox(caption, parent), name, geometry);
-    box->setChecked(checked);
-    return box;
+void FitTextsToWidth(QWidget* control, const QStringList& texts) {
+    // A value box's frame and inner margin take two pixels each side.
+    const int margins = qobject_cast<QLineEdit*>(control) != nullptr ? 2 * (2 + 2) : 0;
+    control->setFont(FitFontToWidth(control->font(), texts, control->width() - margins));
 }
 
 }  // namespace stern

@@ -1,7 +1,9 @@
 #include "ui/PictureControl.h"
 
-#include <QPainter>
+#include <cstring>
 #include <utility>
+
+#include <QPainter>
 
 #include "ui/CrispImage.h"
 
@@ -10,24 +12,24 @@ namespace stern {
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(QImage picture) {
-    // The scene reads 0xFFRRGGBB pixels.
+    // Shown as 0xFFRRGGBB pixels, like the scene's raster.
     picture_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
                                                         : picture.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
-PictureView TImage::View() const {
-    if (picture_.isNull()) return {};
-    return {reinterpret_cast<const Colour*>(picture_.constBits()), picture_.width(), picture_.height(),
-            picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
-}
-
-TImage* MakeImage(QWidget* parent, const char* name, QRect geometry, QImage picture) {
-    auto* image = new TImage(parent);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(geometry);
-    image->SetPicture(std::move(picture));
-    return image;
+DecodedPicture Decode(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    DecodedPicture decoded;
+    decoded.Width = rgb.width();
+    decoded.Height = rgb.height();
+    decoded.Pixels.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * sizeof(Colour);
+    for (int y = 0; y < rgb.height(); ++y) {
+        std::memcpy(decoded.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()),
+                    rgb.constScanLine(y), rowBytes);
+    }
+    return decoded;
 }
 
 void TImage::paintEvent(QPaintEvent*) {

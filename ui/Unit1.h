@@ -1,16 +1,15 @@
 #pragma once
-// The program's one window, Form1: its controls and the handlers of their
-// events. The layout is built in Unit1Layout.cpp and Unit1Panels.cpp, its
-// names for screen readers and its tab order in Unit1Access.cpp; the
-// drawing is done by the scene routines below the window.
+// The program's one window, Form1, as a thin Qt shell over the shared window
+// logic: it builds its widgets by walking the layout table (Unit1Layout.cpp),
+// forwards each control's event to Form1Logic, and does for the logic the
+// few things only a toolkit can do (FormShell).
 
-#include <exception>
+#include <array>
 #include <memory>
 
 #include <QWidget>
 
-#include "scene/OffscreenImage.h"
-#include "scene/SceneContext.h"
+#include "form/Form1Logic.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,15 +23,15 @@ namespace stern {
 class TImage;
 class TPaintBox;
 
-class TForm1 : public QWidget, public SceneControls {
+class TForm1 : public QWidget, public FormShell {
     Q_OBJECT
 public:
     // Builds the layout with every control in its start state, runs
-    // FormCreate and only then attaches the handlers.
+    // FormCreate and only then connects the events.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, named as in the layout; stacked in creation order.
+    // The controls, named as in the layout, for the window's tests.
     QWidget* Shape1 = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
@@ -76,78 +75,44 @@ public:
     TImage* Image4 = nullptr;
     TPaintBox* PaintBox1 = nullptr;
 
-    // The handlers.
-    void FormCreate();
-    void FormActivate();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
-    void Button4Click();
-    void Button5Click();
-    void Button7Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void Button8Click();
-    void Button2Click();
-    void Button9Click();
-    void Button1Click();
-    void Button3Click();
+    // The widget built for a row of the layout table.
+    QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
+    const Form1Logic& Logic() const { return *logic_; }
     // The raster, or nullptr once "Ende" has released it.
-    const OffscreenImage* Offscreen() const { return offscreen_.get(); }
-    const OrbitState& State() const { return state_; }
+    const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
+    const OrbitState& State() const { return logic_->State(); }
+    SliderPositions ReadSliders() const;
+    DisplaySwitches ReadSwitches() const;
 
-    // What the scene routines read and write.
-    SliderPositions ReadSliders() const override;
-    DisplaySwitches ReadSwitches() const override;
+    // FormShell.
+    std::int32_t SliderPosition(ControlId slider) const override;
+    bool SetSliderPosition(ControlId slider, std::int32_t position) override;
+    bool IsChecked(ControlId checkBox) const override;
+    void SetText(ControlId valueBox, std::string_view text) override;
+    void SetVisible(ControlId control, bool visible) override;
+    void SetEnabled(ControlId control, bool enabled) override;
+    void SetFocus(ControlId control) override;
     std::string DecimalSeparator() const override;
-    void ShowValueTexts(const ValueTexts& texts) override;
+    void ProcessPendingMessages() override;
+    void ShowErrorMessage(std::string_view message) override;
+    void Close() override;
+    void ShowCopy(const OffscreenImage& image) override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateLayout();
-    void CreateEllipsePanel();
-    void CreateSwitchPanel();
-    void CreateDrawingPanel();
-    void CreatePlanePanel();
-    void CreateInfoPanel();
-    void CreateTipPanel();
+    // Walks the layout table; returns the two background pictures.
+    BackgroundPictures CreateLayout();
+    void NameControls();
     void DescribeForScreenReaders();
     void SetTabOrder();
-    void ConnectHandlers();
+    void ConnectEvents();
 
-    // The scene routines on this window's state. Once the raster has been
-    // released, they do nothing: an event still queued while the window
-    // closes can run, but it touches no freed memory.
-    void ReadParameters();
-    void RedrawScene();
-    void RefreshBackground();
-    void ProcessPendingMessages();
-    // Runs one handler's sequence and reports a failing check in an error
-    // box, which ends the handler.
-    template <class Body>
-    void RunHandler(Body&& body);
-    // Sets a slider from a handler; its change handler runs inside.
-    void SetSliderPosition(QScrollBar* slider, int position);
-    // The full sequence of a slider, "Null" or model switch event.
-    void UpdateScene();
-    // The sequence of a "Null" button beside `slider`.
-    void ResetSliderToZero(QScrollBar* slider);
-    // Covered controls can be neither clicked nor reached with the keyboard.
-    void CoverWorkArea(bool covered);
-    void CoverCommands(bool covered);
-
-    OrbitState state_;
-    std::unique_ptr<OffscreenImage> offscreen_;
-    ScenePictures pictures_;
-    bool activated_ = false;
-    bool handlerRunning_ = false;
-    std::exception_ptr deferredError_;
+    std::array<QWidget*, ControlCount> controls_{};
+    std::unique_ptr<Form1Logic> logic_;
 };
 
 }  // namespace stern

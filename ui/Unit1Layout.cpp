@@ -1,7 +1,8 @@
-// The layout of Form1: the window, the ellipse panel, the drawing panel and
-// the orbital-plane panel. Every position is a fixed pixel value relative to
-// the parent; only the backdrop follows the window's size. Controls are
-// created in stacking order, bottom first.
+// Form1 built from the layout table: one widget per row, in the table's
+// order, which is also the stacking order; then the names for screen
+// readers and the tab order from the shared tables.
+
+#include <map>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 
 #include "assets/BuiltInPictures.h"
+#include "form/Form1Access.h"
 #include "ui/DesignedControls.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureControl.h"
@@ -20,125 +22,125 @@ namespace stern {
 
 namespace {
 
-constexpr FontDesign PanelFont{13, true};
-constexpr FontDesign ValueBoxFont{13, true};
-constexpr FontDesign SmallButtonFont{11, false};
-const QColor PanelGrey = Grey(85);
-
-// The widest texts the value boxes show: an angle ("-89,9", "359,9") and the
-// semi-major axis in arcseconds (up to six decimals, "0,124608").
-const QStringList AngleTexts{QStringLiteral("-88,8"), QStringLiteral("888,8")};
-const QStringList ArcsecondTexts{QStringLiteral("0,888888")};
-
-// The labels were laid out to the width of their text in the designed font,
-// with gaps of blanks under which the Greek letters sit. The stand-in font is
-// condensed or widened to the same widths, so the gaps stay under the
-// letters; the value boxes are condensed so their widest values fit.
-void FitTexts(std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> angleBoxes,
-              std::initializer_list<QLineEdit*> arcsecondBoxes) {
-    for (QLabel* label : labels) FitLabelText(label);
-    for (QLineEdit* box : angleBoxes) FitValueBoxText(box, AngleTexts);
-    for (QLineEdit* box : arcsecondBoxes) FitValueBoxText(box, ArcsecondTexts);
+BuiltInPicture ResourceOf(BuiltInImage image) {
+    switch (image) {
+        case BuiltInImage::Blank:
+            return BuiltInPicture::Blank;
+        case BuiltInImage::ObservedOrbit:
+            return BuiltInPicture::ObservedOrbit;
+        case BuiltInImage::Info:
+            return BuiltInPicture::Info;
+        case BuiltInImage::Tip:
+        case BuiltInImage::None:
+            break;
+    }
+    return BuiltInPicture::Tip;
 }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
-void TForm1::CreateLayout() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Stern S2 "));
-    setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
-    // The design position and client size, to which the window returns when
-    // it is no longer maximised.
-    setGeometry(107, 121, 886, 1032);
-    SetBackground(this, QColor(92, 92, 92));
-    SetDesignedFont(this, FontDesign{11, false});
-
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    SetBackground(Shape1, Grey(82));
-    Shape1->setGeometry(rect());
-
-    CreateEllipsePanel();
-    CreateSwitchPanel();
-    CreateDrawingPanel();
-    CreatePlanePanel();
-    CreateInfoPanel();
+BackgroundPictures TForm1::CreateLayout() {
+    std::map<BuiltInImage, QImage> pictures;
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        const ControlDesign& design = Form1Controls[k];
+        const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
+        QWidget* parentWidget = parent ? Control(*parent) : nullptr;
+        QWidget* control = nullptr;
+        switch (design.Kind) {
+            case ControlKind::Form:
+                control = this;
+                setWindowTitle(FromUtf8(design.Caption));
+                setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
+                break;
+            case ControlKind::PaintBox:
+                control = PaintBox1 = new TPaintBox(parentWidget);
+                break;
+            case ControlKind::Picture:
+                pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
+                control = MakeControl(design, parentWidget, pictures[design.Image]);
+                break;
+            default:
+                control = MakeControl(design, parentWidget, {});
+                break;
+        }
+        // For the window: the design position and client size, to which it
+        // returns when it is no longer maximised.
+        ApplyDesign(control, design);
+        controls_[k] = control;
+    }
+    // The backdrop fills the client area from the start.
+    Control(IdOf("Shape1"))->setGeometry(rect());
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        QStringList texts;
+        for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
+            texts << FromUtf8(text);
+        }
+        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], texts);
+    }
+    return {Decode(pictures[BuiltInImage::Blank]), Decode(pictures[BuiltInImage::ObservedOrbit])};
 }
 
-void TForm1::CreateEllipsePanel() {
-    Panel1 = MakePanel(this, "Panel1", {8, 608, 1017, 129}, PanelGrey);
-    SetDesignedFont(Panel1, PanelFont, Qt::white);
-
-    Label1 = MakeLabel(Panel1, "Label1", {432, 16, 100, 16}, QStringLiteral("Exzentrizität  e"));
-    Label2 = MakeLabel(Panel1, "Label2", {256, 96, 282, 16},
-                       QStringLiteral("Große Halbachse a  (in Bogensekunden)"));
-    Label3 = MakeLabel(Panel1, "Label3", {344, 56, 187, 16}, QStringLiteral("Periastronwinkel       (Grad)"));
-    Label9 = MakeLabel(Panel1, "Label9", {464, 50, 15, 23}, QStringLiteral("ω"));
-    SetDesignedFont(Label9, FontDesign{19, false}, Qt::white);
-    Label10 = MakeLabel(Panel1, "Label10", {16, 56, 178, 16}, QStringLiteral("Eigenschaften der Ellipse"));
-    SetDesignedFont(Label10, FontDesign{13, true, false, true}, Qt::white);
-
-    ScrollBar1 = MakeSlider(Panel1, "ScrollBar1", {544, 21, 329, 12}, SliderPositions::EccentricityRange);
-    Edit1 = MakeValueBox(Panel1, "Edit1", {880, 16, 49, 22});
-    SetDesignedFont(Edit1, ValueBoxFont, Qt::black);
-    ScrollBar2 = MakeSlider(Panel1, "ScrollBar2", {544, 101, 329, 12}, SliderPositions::SemiMajorAxisRange);
-    Edit2 = MakeValueBox(Panel1, "Edit2", {880, 94, 49, 22});
-    SetDesignedFont(Edit2, ValueBoxFont, Qt::black);
-    ScrollBar3 = MakeSlider(Panel1, "ScrollBar3", {544, 61, 329, 12}, SliderPositions::PeriastronAngleRange);
-    Edit3 = MakeValueBox(Panel1, "Edit3", {880, 56, 49, 22});
-    // Designed without a colour of its own, which the system answers with
-    // black, like the other value boxes.
-    SetDesignedFont(Edit3, ValueBoxFont, Qt::black);
-    Button4 = MakeButton(Panel1, "Button4", {937, 56, 49, 23}, QStringLiteral("Null"));
-    SetDesignedFont(Button4, SmallButtonFont, Qt::white);
-
-    FitTexts({Label1, Label2, Label3, Label10}, {Edit1, Edit3}, {Edit2});
+void TForm1::NameControls() {
+    const auto find = [this]<class Widget>(Widget*& member, ControlId id) {
+        member = static_cast<Widget*>(Control(id));
+    };
+    find(Shape1, IdOf("Shape1"));
+    find(Panel1, IdOf("Panel1"));
+    find(Panel2, IdOf("Panel2"));
+    find(Panel3, IdOf("Panel3"));
+    find(Panel4, IdOf("Panel4"));
+    find(Panel5, IdOf("Panel5"));
+    find(Panel6, IdOf("Panel6"));
+    find(Label1, IdOf("Label1"));
+    find(Label2, IdOf("Label2"));
+    find(Label3, IdOf("Label3"));
+    find(Label4, IdOf("Label4"));
+    find(Label5, IdOf("Label5"));
+    find(Label6, IdOf("Label6"));
+    find(Label7, IdOf("Label7"));
+    find(Label8, IdOf("Label8"));
+    find(Label9, IdOf("Label9"));
+    find(Label10, IdOf("Label10"));
+    find(ScrollBar1, IdOf("ScrollBar1"));
+    find(ScrollBar2, IdOf("ScrollBar2"));
+    find(ScrollBar3, IdOf("ScrollBar3"));
+    find(ScrollBar4, IdOf("ScrollBar4"));
+    find(ScrollBar5, IdOf("ScrollBar5"));
+    find(Edit1, IdOf("Edit1"));
+    find(Edit2, IdOf("Edit2"));
+    find(Edit3, IdOf("Edit3"));
+    find(Edit4, IdOf("Edit4"));
+    find(Edit5, IdOf("Edit5"));
+    find(Button1, IdOf("Button1"));
+    find(Button2, IdOf("Button2"));
+    find(Button3, IdOf("Button3"));
+    find(Button4, IdOf("Button4"));
+    find(Button5, IdOf("Button5"));
+    find(Button7, IdOf("Button7"));
+    find(Button8, IdOf("Button8"));
+    find(Button9, IdOf("Button9"));
+    find(CheckBox1, IdOf("CheckBox1"));
+    find(CheckBox2, IdOf("CheckBox2"));
+    find(Image1, IdOf("Image1"));
+    find(Image2, IdOf("Image2"));
+    find(Image3, IdOf("Image3"));
+    find(Image4, IdOf("Image4"));
 }
 
-void TForm1::CreateDrawingPanel() {
-    Panel3 = MakePanel(this, "Panel3", {8, 8, 800, 594}, Qt::white);
-
-    Image2 = MakeImage(Panel3, "Image2", {0, 0, 800, 594}, LoadBuiltInPicture(BuiltInPicture::Blank));
-    Image2->hide();
-
-    Image1 = MakeImage(Panel3, "Image1", {0, 0, 800, 594}, LoadBuiltInPicture(BuiltInPicture::ObservedOrbit));
-    Image1->hide();
-
-    PaintBox1 = new TPaintBox(Panel3);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(0, 0, 800, 594);
-
-    // The two pictures stay alive with their controls, so the views remain valid.
-    pictures_.Blank = Image2->View();
-    pictures_.ObservedOrbit = Image1->View();
+void TForm1::DescribeForScreenReaders() {
+    for (const AccessibleText& text : AccessibleTexts()) {
+        QWidget* control = Control(text.Control);
+        control->setAccessibleName(QString::fromStdString(text.Name));
+        if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
+    }
 }
 
-void TForm1::CreatePlanePanel() {
-    Panel4 = MakePanel(this, "Panel4", {816, 344, 209, 257}, PanelGrey);
-    SetDesignedFont(Panel4, PanelFont, Qt::white);
-
-    // Wrapped onto two lines, the gap for the Omega on the first.
-    Label5 = MakeLabel(Panel4, "Label5", {8, 161, 100, 32}, QStringLiteral("Winkel       zur\nKnotenlinie"));
-    Label4 = MakeLabel(Panel4, "Label4", {10, 80, 131, 16}, QStringLiteral("Inklination    (Grad)"));
-    Label6 = MakeLabel(Panel4, "Label6", {64, 8, 80, 16}, QStringLiteral("Bahnebene"));
-    SetDesignedFont(Label6, FontDesign{13, true, false, true}, Qt::white);
-    Label7 = MakeLabel(Panel4, "Label7", {62, 158, 13, 19}, QStringLiteral("Ω"));
-    SetDesignedFont(Label7, FontDesign{15, true}, Qt::white);
-    Label8 = MakeLabel(Panel4, "Label8", {84, 78, 5, 19}, QStringLiteral("i"));
-    SetDesignedFont(Label8, FontDesign{16, true, true, false, Typeface::Serif}, Qt::white);
-
-    ScrollBar5 = MakeSlider(Panel4, "ScrollBar5", {8, 197, 145, 12}, SliderPositions::NodeAngleRange);
-    Edit5 = MakeValueBox(Panel4, "Edit5", {160, 192, 41, 22});
-    SetDesignedFont(Edit5, ValueBoxFont, Qt::black);
-    Button7 = MakeButton(Panel4, "Button7", {160, 176, 41, 15}, QStringLiteral("Null"));
-    SetDesignedFont(Button7, SmallButtonFont, Qt::black);
-    ScrollBar4 = MakeSlider(Panel4, "ScrollBar4", {8, 101, 145, 12}, SliderPositions::InclinationRange);
-    Button5 = MakeButton(Panel4, "Button5", {160, 80, 41, 15}, QStringLiteral("Null"));
-    SetDesignedFont(Button5, SmallButtonFont, Qt::white);
-    Edit4 = MakeValueBox(Panel4, "Edit4", {160, 96, 41, 22});
-    SetDesignedFont(Edit4, ValueBoxFont, Qt::black);
-
-    FitTexts({Label4, Label5, Label6}, {Edit4, Edit5}, {});
+void TForm1::SetTabOrder() {
+    for (std::size_t k = 1; k < TabOrder.size(); ++k) {
+        setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));
+    }
 }
 
 }  // namespace stern

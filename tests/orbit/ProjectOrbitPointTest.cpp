@@ -4,14 +4,14 @@
 
 #include "orbit/CheckErrors.h"
 #include "orbit/ProjectOrbitPoint.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 
 namespace stern {
 namespace {
 
 OrbitState StateAt(const SliderPositions& positions) {
     OrbitState state;
-    ReadParameters(positions, state, ",");
+    ComputeParameters(positions, state, ",");
     SetPixelOrigin(state);
     return state;
 }

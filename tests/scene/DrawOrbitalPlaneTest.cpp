@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "SceneFixture.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 #include "scene/DrawOrbitalPlane.h"
 
 namespace stern {
@@ -13,7 +13,7 @@ using testing::Sentinel;
 
 OrbitState StateWith(std::int32_t inclination, std::int32_t node) {
     OrbitState state;
-    ReadParameters({591, 270, 0, inclination, node}, state, ",");
+    ComputeParameters({591, 270, 0, inclination, node}, state, ",");
     return state;
 }
 

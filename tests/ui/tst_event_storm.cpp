@@ -19,10 +19,9 @@
 
 #include "EventStorm.h"
 #include "TestSupport.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 #include "scene/RedrawScene.h"
 #include "ui/PaintBox.h"
-#include "ui/PictureControl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator replaces malloc's; GCC ships no header for
@@ -69,8 +68,8 @@ private:
 
 // A fresh redraw of the window's state, with the model on.
 OffscreenImage FreshRedraw(const TForm1& form) {
-    // The window's own picture controls hold the two backgrounds.
-    const ScenePictures pictures{form.Image2->View(), form.Image1->View()};
+    // The window's own two backgrounds.
+    const ScenePictures& pictures = form.Logic().Pictures();
     StateOf state(form);
     OrbitState orbit;
     OffscreenImage image;
@@ -93,7 +92,7 @@ bool ShowsSameAs(const TForm1& form, const OffscreenImage& expected) {
 // else which box differs.
 QString ValueBoxMismatch(const TForm1& form) {
     OrbitState orbit;
-    const ValueTexts texts = ReadParameters(form.ReadSliders(), orbit, ",");
+    const ValueTexts texts = ComputeParameters(form.ReadSliders(), orbit, ",");
     const std::pair<const QLineEdit*, const std::string*> boxes[] = {
         {form.Edit1, &texts.Eccentricity}, {form.Edit2, &texts.SemiMajorAxis}, {form.Edit3, &texts.PeriastronAngle},
         {form.Edit4, &texts.Inclination},  {form.Edit5, &texts.NodeAngle}};

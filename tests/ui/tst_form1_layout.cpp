@@ -1,5 +1,5 @@
-// The layout of Form1 as built: every control's parent, place, caption,
-// font and colours, the sliders' ranges, the start states and the stacking.
+// The layout of Form1 as built: every control as its row of the layout
+// table says, and a few facts of the design itself.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "form/Form1Access.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureControl.h"
 
@@ -42,88 +43,93 @@ private slots:
     void initTestCase() { form_ = test::CreateForm1(); }
     void cleanupTestCase() { form_.reset(); }
 
-    void controls_data() {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("textColour");  // invalid: the style's own
-
-        const QColor white(Qt::white), black(Qt::black), style;
-        struct Row {
-            const char* name;
-            const char* parent;
-            QRect geometry;
-            const char* caption;
-            int pixelSize;
-            bool bold;
-            QColor text;
-        };
-        const Row rows[] = {
-            {"Panel1", "Form1", {8, 608, 1017, 129}, "", 13, true, white},
-            {"Panel2", "Form1", {816, 8, 209, 329}, "", 13, true, white},
-            {"Panel3", "Form1", {8, 8, 800, 594}, "", 11, false, style},
-            {"Panel4", "Form1", {816, 344, 209, 257}, "", 13, true, white},
-            {"Panel5", "Form1", {8, 8, 1017, 729}, "", 11, false, style},
-            {"Label1", "Panel1", {432, 16, 100, 16}, "Exzentrizität  e", 13, true, white},
-            {"Label2", "Panel1", {256, 96, 282, 16}, "Große Halbachse a  (in Bogensekunden)", 13, true, white},
-            {"Label3", "Panel1", {344, 56, 187, 16}, "Periastronwinkel       (Grad)", 13, true, white},
-            {"Label9", "Panel1", {464, 50, 15, 23}, "ω", 19, false, white},
-            {"Label10", "Panel1", {16, 56, 178, 16}, "Eigenschaften der Ellipse", 13, true, white},
-            {"ScrollBar1", "Panel1", {544, 21, 329, 12}, "", 13, true, white},
-            {"Edit1", "Panel1", {880, 16, 49, 22}, "", 13, true, black},
-            {"ScrollBar2", "Panel1", {544, 101, 329, 12}, "", 13, true, white},
-            {"Edit2", "Panel1", {880, 94, 49, 22}, "", 13, true, black},
-            {"ScrollBar3", "Panel1", {544, 61, 329, 12}, "", 13, true, white},
-            {"Edit3", "Panel1", {880, 56, 49, 22}, "", 13, true, black},
-            {"Button4", "Panel1", {937, 56, 49, 23}, "Null", 11, false, white},
-            {"Button3", "Panel2", {38, 280, 123, 25}, "Ende", 13, true, white},
-            {"Button2", "Panel2", {38, 240, 123, 25}, "Info", 13, true, white},
-            {"CheckBox1", "Panel2", {38, 24, 145, 17}, "Modell-Ellipse", 13, true, white},
-            {"CheckBox2", "Panel2", {38, 56, 145, 17}, "S2-Ellipse", 13, true, white},
-            {"Button9", "Panel2", {40, 200, 121, 25}, "Tipp", 13, true, white},
-            {"Panel6", "Panel2", {0, 88, 209, 249}, "", 13, true, white},
-            {"Image2", "Panel3", {0, 0, 800, 594}, "", 11, false, style},
-            {"Image1", "Panel3", {0, 0, 800, 594}, "", 11, false, style},
-            {"PaintBox1", "Panel3", {0, 0, 800, 594}, "", 11, false, style},
-            {"Label5", "Panel4", {8, 161, 100, 32}, "Winkel       zur\nKnotenlinie", 13, true, white},
-            {"Label4", "Panel4", {10, 80, 131, 16}, "Inklination    (Grad)", 13, true, white},
-            {"Label6", "Panel4", {64, 8, 80, 16}, "Bahnebene", 13, true, white},
-            {"Label7", "Panel4", {62, 158, 13, 19}, "Ω", 15, true, white},
-            {"Label8", "Panel4", {84, 78, 5, 19}, "i", 16, true, white},
-            {"ScrollBar5", "Panel4", {8, 197, 145, 12}, "", 13, true, white},
-            {"Edit5", "Panel4", {160, 192, 41, 22}, "", 13, true, black},
-            {"Button7", "Panel4", {160, 176, 41, 15}, "Null", 11, false, black},
-            {"ScrollBar4", "Panel4", {8, 101, 145, 12}, "", 13, true, white},
-            {"Button5", "Panel4", {160, 80, 41, 15}, "Null", 11, false, white},
-            {"Edit4", "Panel4", {160, 96, 41, 22}, "", 13, true, black},
-            {"Image3", "Panel5", {50, 24, 920, 650}, "", 11, false, style},
-            {"Button8", "Panel5", {432, 684, 161, 33}, "zum Programm", 13, true, style},
-            {"Image4", "Panel6", {27, 16, 159, 174}, "", 13, true, white},
-            {"Button1", "Panel6", {44, 206, 129, 25}, "Tipp schließen", 13, true, white},
-        };
-        for (const Row& row : rows) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.parent) << row.geometry
-                                    << QString::fromUtf8(row.caption) << row.pixelSize << row.bold << row.text;
+    // Every row of the layout table, as built: parent, place, caption, font,
+    // colours, start state. The table's own invariants are tested without Qt.
+    void builtAsDesigned_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            QTest::newRow(Form1Controls[k].Name.data()) << int(k);
         }
     }
 
-    void controls() {
-        QFETCH(QString, parent);
+    void builtAsDesigned() {
+        QFETCH(int, row);
+        const ControlId id{static_cast<std::uint8_t>(row)};
+        const ControlDesign& design = Design(id);
+        const QWidget* control = form_->Control(id);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->objectName(), QString::fromUtf8(design.Name.data(), qsizetype(design.Name.size())));
+        if (design.Kind == ControlKind::Form) {
+            QCOMPARE(control, form_.get());
+            QCOMPARE(control->windowTitle(), QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
+        } else {
+            QCOMPARE(control->parentWidget(), form_->Control(*ParentOf(id)));
+            QCOMPARE(Caption(control), QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
+        }
+        const Bounds place = design.Place;
+        const QRect expected = design.Kind == ControlKind::Shape ? form_->rect()
+                                                                 : QRect(place.Left, place.Top, place.Width, place.Height);
+        QCOMPARE(control->geometry(), expected);
+        const FontDesign font = EffectiveFont(id);
+        QCOMPARE(control->font().pixelSize(), font.PixelSize);
+        QCOMPARE(control->font().bold(), font.Bold);
+        QCOMPARE(control->font().italic(), font.Italic);
+        QCOMPARE(control->font().underline(), font.Underline);
+        QCOMPARE(control->font().styleHint() == QFont::Serif, font.Role == FontRole::Serif);
+        if (const auto colour = EffectiveTextColour(id)) QCOMPARE(TextColour(control), QColor::fromRgb(*colour));
+        if (design.Background) {
+            QVERIFY(control->autoFillBackground());
+            QCOMPARE(control->palette().color(QPalette::Window), QColor::fromRgb(*design.Background));
+        }
+        // The window itself is shown by the start-up, not by the layout.
+        if (design.Kind != ControlKind::Form) QCOMPARE(control->isHidden(), !design.VisibleAtStart);
+        if (const auto* slider = qobject_cast<const QScrollBar*>(control)) {
+            QCOMPARE(slider->minimum(), design.Range.Min);
+            QCOMPARE(slider->maximum(), design.Range.Max);
+            QCOMPARE(slider->value(), design.Range.Start);
+        }
+        if (const auto* box = qobject_cast<const QCheckBox*>(control)) QCOMPARE(box->isChecked(), design.Checked);
+    }
+
+    // Built in table order, which is the stacking order, bottom first.
+    void stackingFollowsTheTable() {
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            const QWidget* parent = form_->Control(ControlId{static_cast<std::uint8_t>(k)});
+            QStringList actual, designed;
+            for (const QObject* child : parent->children()) {
+                if (child->isWidgetType() && !child->objectName().isEmpty()) actual << child->objectName();
+            }
+            for (const ControlDesign& control : Form1Controls) {
+                if (control.Parent == Form1Controls[k].Name) designed << QString::fromUtf8(control.Name.data());
+            }
+            QCOMPARE(actual, designed);
+        }
+    }
+
+    void accessibleTextsFromTheTable() {
+        for (const AccessibleText& text : AccessibleTexts()) {
+            const QWidget* control = form_->Control(text.Control);
+            QCOMPARE(control->accessibleName(), QString::fromStdString(text.Name));
+            QCOMPARE(control->accessibleDescription(), QString::fromStdString(text.Description));
+        }
+    }
+
+    // A few places as the design fixes them.
+    void places_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Panel1") << QRect(8, 608, 1017, 129);
+        QTest::newRow("Panel5") << QRect(8, 8, 1017, 729);
+        QTest::newRow("Panel6") << QRect(0, 88, 209, 249);
+        QTest::newRow("PaintBox1") << QRect(0, 0, 800, 594);
+        QTest::newRow("Label9") << QRect(464, 50, 15, 23);
+        QTest::newRow("Button8") << QRect(432, 684, 161, 33);
+    }
+
+    void places() {
         QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        QFETCH(QColor, textColour);
         const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(Caption(control), caption);
-        QCOMPARE(control->font().pixelSize(), pixelSize);
-        QCOMPARE(control->font().bold(), bold);
-        if (textColour.isValid()) QCOMPARE(TextColour(control), textColour);
     }
 
     void fontShapes() {
@@ -178,31 +184,6 @@ private slots:
         QCOMPARE(slider->singleStep(), 1);
         QCOMPARE(slider->pageStep(), 10);
         QCOMPARE(slider->focusPolicy(), Qt::StrongFocus);
-    }
-
-    // Creation order is stacking order, bottom first.
-    void stacking_data() {
-        QTest::addColumn<QStringList>("children");
-        QTest::newRow("Form1") << QStringList{"Shape1", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
-        QTest::newRow("Panel1") << QStringList{"Label1", "Label2", "Label3", "Label9", "Label10", "ScrollBar1",
-                                               "Edit1", "ScrollBar2", "Edit2", "ScrollBar3", "Edit3", "Button4"};
-        QTest::newRow("Panel2") << QStringList{"Button3", "Button2", "CheckBox1", "CheckBox2", "Button9", "Panel6"};
-        QTest::newRow("Panel3") << QStringList{"Image2", "Image1", "PaintBox1"};
-        QTest::newRow("Panel4") << QStringList{"Label5", "Label4", "Label6", "Label7", "Label8", "ScrollBar5",
-                                               "Edit5", "Button7", "ScrollBar4", "Button5", "Edit4"};
-        QTest::newRow("Panel5") << QStringList{"Image3", "Button8"};
-        QTest::newRow("Panel6") << QStringList{"Image4", "Button1"};
-    }
-
-    void stacking() {
-        QFETCH(QStringList, children);
-        const QString name = QString::fromLatin1(QTest::currentDataTag());
-        const QWidget* parent = name == QLatin1String("Form1") ? form_.get() : form_->findChild<QWidget*>(name);
-        QStringList actual;
-        for (const QObject* child : parent->children()) {
-            if (child->isWidgetType() && !child->objectName().isEmpty()) actual << child->objectName();
-        }
-        QCOMPARE(actual, children);
     }
 
     void startStates() {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Fonts.h"
-#include "assets/InfoText.h"
+#include "form/InfoText.h"
 #include "MeasuredOrbitPlot.h"
 #include "Pictures.h"
 #include "orbit/Constants.h"

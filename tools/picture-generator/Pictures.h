@@ -16,7 +16,5 @@ QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points);
 QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points);
 // 159 x 174: the solution values as the value boxes show them.
 QImage MakeTipPicture();
-// 32 x 32 in 16 colours (Format_Indexed8 with a 16-entry colour table).
-QImage MakeAppIcon();
 
 }  // namespace stern

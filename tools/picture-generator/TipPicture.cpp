@@ -6,7 +6,7 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
-#include "assets/TipText.h"
+#include "form/TipText.h"
 
 namespace stern {
 
@@ -28,12 +28,13 @@ QImage MakeTipPicture() {
     const QFontMetricsF metrics(values);
     // The names right-aligned against the "=" column, one step indented.
     const double equalsX = Left + 30.0;
-    for (int k = 0; k < 4; ++k) {
-        const double baseline = 82.0 + 26.0 * k;
-        const QString name = QString::fromUtf8(TipValues[k].Name);
+    const auto tips = TipValues();
+    for (std::size_t k = 0; k < tips.size(); ++k) {
+        const double baseline = 82.0 + 26.0 * static_cast<double>(k);
+        const QString name = QString::fromStdString(tips[k].Name);
         painter.drawText(QPointF(equalsX - 6.0 - metrics.horizontalAdvance(name), baseline), name);
         painter.drawText(QPointF(equalsX, baseline),
-                         QStringLiteral("= ") + QString::fromUtf8(TipValues[k].Value));
+                         QStringLiteral("= ") + QString::fromStdString(tips[k].Value));
     }
     return image;
 }

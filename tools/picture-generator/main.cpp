@@ -1,4 +1,4 @@
-// Writes the built-in pictures and the icon of Stern S2.
+// Writes the built-in pictures and the icons of Stern S2.
 //
 //   QT_QPA_PLATFORM=offscreen stern_picture_generator [assets-dir [data-file]]
 //
@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <vector>
 
+#include "AppIcon.h"
 #include "Fonts.h"
 #include "IcoFile.h"
 #include "Pictures.h"
@@ -37,9 +39,17 @@ int main(int argc, char** argv) {
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
         Save(stern::MakeInfoPicture(points), dir + "/InfoPicture.png");
         Save(stern::MakeTipPicture(), dir + "/TipPicture.png");
-        const QImage icon = stern::MakeAppIcon();
-        Save(icon, dir + "/stern-s2.png");
-        if (!stern::WriteIco16(icon, dir + "/stern-s2.ico"))
+        // The icon set: stern-s2.png is the 32-pixel icon the program embeds,
+        // the other sizes are stern-s2-<size>.png. The .ico starts with the
+        // 16-colour 32-pixel image and adds the larger sizes.
+        std::vector<QImage> icoImages;
+        for (const int size : stern::AppIconSizes) {
+            const QImage icon = stern::MakeAppIcon(size);
+            Save(icon, size == 32 ? dir + "/stern-s2.png"
+                                  : dir + QStringLiteral("/stern-s2-%1.png").arg(size));
+            if (size >= 32) icoImages.push_back(icon);
+        }
+        if (!stern::WriteIco(icoImages, dir + "/stern-s2.ico"))
             throw std::runtime_error("cannot write the .ico");
         std::printf("wrote %s/stern-s2.ico\n", qPrintable(dir));
     } catch (const std::exception& error) {

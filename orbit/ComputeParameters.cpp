@@ -1,4 +1,4 @@
-#include "ReadParameters.h"
+#include "ComputeParameters.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 
 namespace stern {
 
-ValueTexts ReadParameters(const SliderPositions& positions, OrbitState& state,
-                          std::string_view decimalSeparator) {
+ValueTexts ComputeParameters(const SliderPositions& positions, OrbitState& state,
+                             std::string_view decimalSeparator) {
     using Real = long double;
 
     // Each element is evaluated in extended precision and stored as a double.

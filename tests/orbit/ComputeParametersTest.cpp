@@ -5,7 +5,7 @@
 
 #include "orbit/CheckErrors.h"
 #include "orbit/Constants.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 
 namespace stern {
 namespace {
@@ -16,7 +16,7 @@ struct TextsCase {
     ValueTexts expected;
 };
 
-TEST(ReadParameters, ValueTextsAcrossTheSliderRanges) {
+TEST(ComputeParameters, ValueTextsAcrossTheSliderRanges) {
     const TextsCase cases[] = {
         {"start positions", {591, 270, 0, 550, 0}, {"0,591", "0,06372", "0", "55", "-90"}},
         {"solution positions", SolutionPositions, {"0,884", "0,124608", "66,3", "133,9", "228"}},
@@ -28,20 +28,20 @@ TEST(ReadParameters, ValueTextsAcrossTheSliderRanges) {
     };
     for (const TextsCase& c : cases) {
         OrbitState state;
-        EXPECT_EQ(ReadParameters(c.positions, state, ","), c.expected) << c.name;
+        EXPECT_EQ(ComputeParameters(c.positions, state, ","), c.expected) << c.name;
     }
 }
 
-TEST(ReadParameters, TextsFollowTheDecimalSeparator) {
+TEST(ComputeParameters, TextsFollowTheDecimalSeparator) {
     OrbitState state;
-    const ValueTexts texts = ReadParameters(SliderPositions{}, state, ".");
+    const ValueTexts texts = ComputeParameters(SliderPositions{}, state, ".");
     EXPECT_EQ(texts.Eccentricity, "0.591");
     EXPECT_EQ(texts.SemiMajorAxis, "0.06372");
 }
 
-TEST(ReadParameters, ElementsAtTheStartPositions) {
+TEST(ComputeParameters, ElementsAtTheStartPositions) {
     OrbitState state;
-    ReadParameters(SliderPositions{}, state, ",");
+    ComputeParameters(SliderPositions{}, state, ",");
     EXPECT_EQ(state.Eccentricity, 0.591);
     EXPECT_EQ(state.SemiMajorAxis, 2.7);
     // Position 0 of the periastron slider is exactly 2 pi (rounded to double).
@@ -51,33 +51,33 @@ TEST(ReadParameters, ElementsAtTheStartPositions) {
     EXPECT_NEAR(state.SemiMinorAxis, 2.7 * std::sqrt(1.0 - 0.591 * 0.591), 1e-15);
 }
 
-TEST(ReadParameters, DegenerateEccentricities) {
+TEST(ComputeParameters, DegenerateEccentricities) {
     OrbitState state;
-    ReadParameters({1000, 270, 0, 550, 0}, state, ",");
+    ComputeParameters({1000, 270, 0, 550, 0}, state, ",");
     EXPECT_EQ(state.SemiMinorAxis, 0.0) << "e = 1 collapses the ellipse onto its major axis";
-    ReadParameters({0, 270, 0, 550, 0}, state, ",");
+    ComputeParameters({0, 270, 0, 550, 0}, state, ",");
     EXPECT_EQ(state.SemiMinorAxis, state.SemiMajorAxis) << "e = 0 is a circle";
 }
 
-TEST(ReadParameters, AnglesTurnAgainstTheShownSense) {
+TEST(ComputeParameters, AnglesTurnAgainstTheShownSense) {
     OrbitState state;
-    ReadParameters({591, 270, 900, 1800, 900}, state, ",");
+    ComputeParameters({591, 270, 900, 1800, 900}, state, ",");
     EXPECT_EQ(state.PeriastronAngle, static_cast<double>(Pi * 3.0L / 2.0L));  // 360 - 90 deg
     EXPECT_EQ(state.Inclination, static_cast<double>(Pi));
     EXPECT_EQ(state.NodeAngle, static_cast<double>(-Pi / 2.0L));  // -(0 deg + 90 deg)
 }
 
-TEST(ReadParameters, OverflowingIntegerStepsRaiseOverflow) {
+TEST(ComputeParameters, OverflowingIntegerStepsRaiseOverflow) {
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     OrbitState state;
-    EXPECT_THROW(ReadParameters({591, 270, Min, 550, 0}, state, ","), IntegerOverflowError);
-    EXPECT_THROW(ReadParameters({591, 270, 0, 550, Min}, state, ","), IntegerOverflowError);
+    EXPECT_THROW(ComputeParameters({591, 270, Min, 550, 0}, state, ","), IntegerOverflowError);
+    EXPECT_THROW(ComputeParameters({591, 270, 0, 550, Min}, state, ","), IntegerOverflowError);
 }
 
-TEST(ReadParameters, FarOutsideTheRangesNothingFailsAndTextsStayFinite) {
+TEST(ComputeParameters, FarOutsideTheRangesNothingFailsAndTextsStayFinite) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     OrbitState state;
-    const ValueTexts texts = ReadParameters({Max, Max, Max, Max, -Max}, state, ",");
+    const ValueTexts texts = ComputeParameters({Max, Max, Max, Max, -Max}, state, ",");
     EXPECT_EQ(texts.Eccentricity, "2147483,647");
     EXPECT_EQ(texts.NodeAngle, "-214748454,7");
     EXPECT_TRUE(std::isnan(state.SemiMinorAxis)) << "e > 1 has no real minor axis";

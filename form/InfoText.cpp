@@ -1,6 +1,6 @@
-#include "assets/InfoText.h"
+#include "form/InfoText.h"
 
-#include <QTextDocumentFragment>
+#include <string_view>
 
 namespace stern {
 
@@ -20,10 +20,23 @@ const char* const InfoParagraphHtml =
     "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
     "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.";
 
-QString InfoParagraphText() {
-    QString text =
-        QTextDocumentFragment::fromHtml(QString::fromUtf8(InfoParagraphHtml)).toPlainText();
-    text.remove(QChar(0x00AD));  // soft hyphens
+std::string InfoParagraphText() {
+    // The paragraph holds only <b>, </b> and &shy;: drop the tags and the
+    // soft hyphens, keep everything else as it is.
+    constexpr std::string_view SoftHyphen = "&shy;";
+    const std::string_view html = InfoParagraphHtml;
+    std::string text;
+    text.reserve(html.size());
+    for (std::size_t k = 0; k < html.size();) {
+        if (html[k] == '<') {
+            const std::size_t end = html.find('>', k);
+            k = end == std::string_view::npos ? html.size() : end + 1;
+        } else if (html.substr(k, SoftHyphen.size()) == SoftHyphen) {
+            k += SoftHyphen.size();
+        } else {
+            text += html[k++];
+        }
+    }
     return text;
 }
 

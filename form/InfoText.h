@@ -3,17 +3,18 @@
 // generator, and given to screen readers as the picture's description, which
 // they cannot read from the pixels. One text for both, so they cannot drift.
 
-#include <QString>
+#include <string>
 
 namespace stern {
 
 inline constexpr const char* InfoTitle = "Anpassung der S2-Ellipse";
 
-// The paragraph as rich text: key phrases in bold, soft hyphens (&shy;) in the
-// long words so that the justified lines stay even.
+// The paragraph as rich text: key phrases in bold (<b>), soft hyphens
+// (&shy;) in the long words so that the justified lines stay even. No other
+// markup or entity.
 extern const char* const InfoParagraphHtml;
 
 // The paragraph as plain text, without markup and soft hyphens.
-QString InfoParagraphText();
+std::string InfoParagraphText();
 
 }  // namespace stern

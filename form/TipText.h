@@ -3,7 +3,8 @@
 // and given to screen readers as the picture's description. The values are
 // those the value boxes show at the solution's slider positions.
 
-#include <QString>
+#include <array>
+#include <string>
 
 namespace stern {
 
@@ -11,13 +12,15 @@ namespace stern {
 inline constexpr const char* TipRequestLines[2] = {"Wähle die folgenden", "Parameterwerte:"};
 
 struct TipValue {
-    const char* Name;   // UTF-8
-    const char* Value;  // UTF-8, as the value box shows it
+    std::string Name;   // UTF-8
+    std::string Value;  // UTF-8, as the value box shows it, with its unit
 };
-inline constexpr TipValue TipValues[4] = {
-    {"e", "0,884"}, {"ω", "66,3°"}, {"i", "133,9°"}, {"Ω", "228°"}};
+
+// e, omega, i and Omega at SolutionPositions, formatted as the value boxes
+// show them to a German user. The tip gives no value for the semi-major axis.
+std::array<TipValue, 4> TipValues();
 
 // The whole tip on one line, for screen readers.
-QString TipText();
+std::string TipText();
 
 }  // namespace stern

@@ -1,0 +1,46 @@
+#pragma once
+// Form1 for keyboard and screen-reader users, and what the two panels over
+// the work area make unreachable.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form/Form1Layout.h"
+
+namespace stern {
+
+// Row by row as on screen: the ellipse panel (e, omega, a), the plane panel
+// (i, Omega), the switches and commands, the tip's and the info page's button.
+inline constexpr std::array TabOrder{
+    IdOf("ScrollBar1"), IdOf("Edit1"),   IdOf("ScrollBar3"), IdOf("Edit3"),      IdOf("Button4"),
+    IdOf("ScrollBar2"), IdOf("Edit2"),   IdOf("ScrollBar4"), IdOf("Edit4"),      IdOf("Button5"),
+    IdOf("ScrollBar5"), IdOf("Edit5"),   IdOf("Button7"),    IdOf("CheckBox1"),  IdOf("CheckBox2"),
+    IdOf("Button9"),    IdOf("Button2"), IdOf("Button3"),    IdOf("Button1"),    IdOf("Button8")};
+
+// A panel that, while shown, covers controls: they can be neither clicked
+// nor reached with the keyboard, so they are disabled. The focus goes to the
+// panel's button when it is shown and back to the first control it covered
+// when it is hidden.
+struct CoverRule {
+    ControlId Panel;
+    std::vector<ControlId> Covered;
+    ControlId FocusWhenShown;
+    ControlId FocusWhenHidden;
+};
+
+// The info panel covers the whole work area; the tip panel covers "Tipp",
+// "Info" and "Ende", and the check boxes above it stay usable.
+const CoverRule& InfoPanelCover();
+const CoverRule& TipPanelCover();
+
+// What a screen reader says for a control: the German labels with the Greek
+// letters in place of the gaps that the labels on screen leave for them.
+struct AccessibleText {
+    ControlId Control;
+    std::string Name;
+    std::string Description;  // empty if none
+};
+const std::vector<AccessibleText>& AccessibleTexts();
+
+}  // namespace stern

@@ -1,0 +1,281 @@
+#pragma once
+// The layout of the program's one window, Form1, as data: every control with
+// its parent, place, caption, font, colours and start state. Each front-end
+// builds its controls by walking this table in order; the order is the
+// creation order, parents before their children, and within one parent it is
+// the stacking order from bottom to top.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "orbit/OrbitState.h"
+#include "scene/Colour.h"
+#include "scene/OffscreenImage.h"
+
+namespace stern {
+
+enum class ControlKind {
+    Form,      // the window itself; its bounds are the design position and client size
+    Shape,     // a filled rectangle that always fills its parent's client area
+    Panel,     // a raised panel with a one-pixel bevel
+    Label,     // text from the top left, runs of blanks kept, '\n' breaks the line
+    Slider,    // horizontal; small step 1, large step 10, no thumb page size
+    ValueBox,  // read-only one-line text box, flat border, white field
+    Button,
+    CheckBox,
+    Picture,   // shows one built-in picture at its own size
+    PaintBox,  // the drawing area that receives the copies of the raster
+};
+
+// The font families of the design, by the part they play. Each front-end
+// picks a face it has for each: Sans for "MS Sans Serif", Serif for "Times
+// New Roman"; Symbol stood for the Greek letters, which the captions now hold
+// as Unicode, so any face that has them will do.
+enum class FontRole { Sans, Symbol, Serif };
+
+struct FontDesign {
+    std::int32_t PixelSize = 11;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    FontRole Role = FontRole::Sans;
+};
+
+// Left, top, width, height in pixels, relative to the parent's client area.
+struct Bounds {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+// The built-in pictures a picture control shows.
+enum class BuiltInImage { None, Blank, ObservedOrbit, Info, Tip };
+
+// Every handler of a control's event. The front-end calls
+// Form1Logic::Run(handler) when the control's event fires.
+enum class Handler {
+    None,
+    ScrollBar1Change,
+    ScrollBar2Change,
+    ScrollBar3Change,
+    ScrollBar4Change,
+    ScrollBar5Change,
+    Button4Click,  // "Null" beside omega
+    Button5Click,  // "Null" beside i
+    Button7Click,  // "Null" beside Omega
+    CheckBox1Click,
+    CheckBox2Click,
+    Button8Click,  // "zum Programm"
+    Button2Click,  // "Info"
+    Button9Click,  // "Tipp"
+    Button1Click,  // "Tipp schließen"
+    Button3Click,  // "Ende"
+};
+
+// How a front-end fits a text into the designed width. The design was laid
+// out for a font the target may lack; the stand-in face is condensed or
+// widened so the widest line just fits, which keeps the gaps of blanks under
+// the Greek letters and the widest values inside their boxes.
+enum class TextFit {
+    None,
+    Caption,          // the caption's lines
+    AngleValues,      // WidestAngleTexts
+    ArcsecondValues,  // WidestArcsecondTexts
+};
+
+// The widest texts a value box shows: an angle ("-89,9", "359,9") and the
+// semi-major axis in arcseconds (up to six decimals, "0,124608").
+inline constexpr std::array<std::string_view, 2> WidestAngleTexts{"-88,8", "888,8"};
+inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"};
+
+struct ControlDesign {
+    std::string_view Name{};
+    ControlKind Kind = ControlKind::Panel;
+    std::string_view Parent{};  // empty for the window
+    Bounds Place{};
+    std::string_view Caption{};  // UTF-8; the window's title for the window
+    // Own font and text colour; without one, the control takes its parent's.
+    // The window's text colour is the style's own.
+    std::optional<FontDesign> Font{};
+    std::optional<Colour> TextColour{};
+    std::optional<Colour> Background{};  // filled with a colour of its own
+    SliderRange Range{0, 0, 0};        // sliders only
+    bool Checked = false;              // check boxes only
+    bool VisibleAtStart = true;
+    BuiltInImage Image = BuiltInImage::None;
+    Handler Event = Handler::None;  // change of a slider, click of anything else
+    TextFit Fit = TextFit::None;
+};
+
+// A grey with equal red, green and blue.
+constexpr Colour Grey(std::uint8_t level) {
+    return 0xFF000000u | (Colour{level} << 16) | (Colour{level} << 8) | Colour{level};
+}
+
+namespace layout {
+
+inline constexpr FontDesign PanelFont{13, true};
+inline constexpr FontDesign ValueBoxFont{13, true};
+inline constexpr FontDesign SmallButtonFont{11, false};
+inline constexpr FontDesign HeadingFont{13, true, false, true};
+inline constexpr Colour PanelGrey = Grey(85);
+
+using enum ControlKind;
+
+// clang-format off
+inline constexpr std::array Form1Controls{
+    ControlDesign{.Name = "Form1", .Kind = Form, .Place = {107, 121, 886, 1032}, .Caption = "Stern S2 ",
+                  .Font = FontDesign{11, false}, .Background = Grey(92)},
+    ControlDesign{.Name = "Shape1", .Kind = Shape, .Parent = "Form1", .Background = Grey(82)},
+
+    // The ellipse panel; the three slider rows are at top 21, 61 and 101.
+    ControlDesign{.Name = "Panel1", .Kind = Panel, .Parent = "Form1", .Place = {8, 608, 1017, 129},
+                  .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
+    ControlDesign{.Name = "Label1", .Kind = Label, .Parent = "Panel1", .Place = {432, 16, 100, 16},
+                  .Caption = "Exzentrizität  e", .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label2", .Kind = Label, .Parent = "Panel1", .Place = {256, 96, 282, 16},
+                  .Caption = "Große Halbachse a  (in Bogensekunden)", .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label3", .Kind = Label, .Parent = "Panel1", .Place = {344, 56, 187, 16},
+                  .Caption = "Periastronwinkel       (Grad)", .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label9", .Kind = Label, .Parent = "Panel1", .Place = {464, 50, 15, 23},
+                  .Caption = "ω", .Font = FontDesign{19, false, false, false, FontRole::Symbol},
+                  .TextColour = White},
+    ControlDesign{.Name = "Label10", .Kind = Label, .Parent = "Panel1", .Place = {16, 56, 178, 16},
+                  .Caption = "Eigenschaften der Ellipse", .Font = HeadingFont, .TextColour = White,
+                  .Fit = TextFit::Caption},
+    ControlDesign{.Name = "ScrollBar1", .Kind = Slider, .Parent = "Panel1", .Place = {544, 21, 329, 12},
+                  .Range = SliderPositions::EccentricityRange, .Event = Handler::ScrollBar1Change},
+    ControlDesign{.Name = "Edit1", .Kind = ValueBox, .Parent = "Panel1", .Place = {880, 16, 49, 22},
+                  .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
+    ControlDesign{.Name = "ScrollBar2", .Kind = Slider, .Parent = "Panel1", .Place = {544, 101, 329, 12},
+                  .Range = SliderPositions::SemiMajorAxisRange, .Event = Handler::ScrollBar2Change},
+    ControlDesign{.Name = "Edit2", .Kind = ValueBox, .Parent = "Panel1", .Place = {880, 94, 49, 22},
+                  .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::ArcsecondValues},
+    ControlDesign{.Name = "ScrollBar3", .Kind = Slider, .Parent = "Panel1", .Place = {544, 61, 329, 12},
+                  .Range = SliderPositions::PeriastronAngleRange, .Event = Handler::ScrollBar3Change},
+    // Designed without a text colour of its own, which the system answers
+    // with black, like the other value boxes.
+    ControlDesign{.Name = "Edit3", .Kind = ValueBox, .Parent = "Panel1", .Place = {880, 56, 49, 22},
+                  .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
+    ControlDesign{.Name = "Button4", .Kind = Button, .Parent = "Panel1", .Place = {937, 56, 49, 23},
+                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = White,
+                  .Event = Handler::Button4Click},
+
+    // The switch panel, with the tip panel inside it.
+    ControlDesign{.Name = "Panel2", .Kind = Panel, .Parent = "Form1", .Place = {816, 8, 209, 329},
+                  .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
+    ControlDesign{.Name = "Button3", .Kind = Button, .Parent = "Panel2", .Place = {38, 280, 123, 25},
+                  .Caption = "Ende", .Event = Handler::Button3Click},
+    ControlDesign{.Name = "Button2", .Kind = Button, .Parent = "Panel2", .Place = {38, 240, 123, 25},
+                  .Caption = "Info", .Event = Handler::Button2Click},
+    ControlDesign{.Name = "CheckBox1", .Kind = CheckBox, .Parent = "Panel2", .Place = {38, 24, 145, 17},
+                  .Caption = "Modell-Ellipse", .Checked = true, .Event = Handler::CheckBox1Click},
+    ControlDesign{.Name = "CheckBox2", .Kind = CheckBox, .Parent = "Panel2", .Place = {38, 56, 145, 17},
+                  .Caption = "S2-Ellipse", .Checked = false, .Event = Handler::CheckBox2Click},
+    ControlDesign{.Name = "Button9", .Kind = Button, .Parent = "Panel2", .Place = {40, 200, 121, 25},
+                  .Caption = "Tipp", .Event = Handler::Button9Click},
+    ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Panel2", .Place = {0, 88, 209, 249},
+                  .Background = Grey(65), .VisibleAtStart = false},
+    ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
+                  .Image = BuiltInImage::Tip},
+    ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
+                  .Caption = "Tipp schließen", .Event = Handler::Button1Click},
+
+    // The drawing panel: two hidden source pictures under the drawing area.
+    ControlDesign{.Name = "Panel3", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 800, 594},
+                  .Background = White},
+    ControlDesign{.Name = "Image2", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
+                  .VisibleAtStart = false, .Image = BuiltInImage::Blank},
+    ControlDesign{.Name = "Image1", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
+                  .VisibleAtStart = false, .Image = BuiltInImage::ObservedOrbit},
+    ControlDesign{.Name = "PaintBox1", .Kind = PaintBox, .Parent = "Panel3",
+                  .Place = {0, 0, OffscreenImage::DefaultWidth, OffscreenImage::DefaultHeight}},
+
+    // The orbital-plane panel.
+    ControlDesign{.Name = "Panel4", .Kind = Panel, .Parent = "Form1", .Place = {816, 344, 209, 257},
+                  .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
+    ControlDesign{.Name = "Label5", .Kind = Label, .Parent = "Panel4", .Place = {8, 161, 100, 32},
+                  .Caption = "Winkel       zur\nKnotenlinie", .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label4", .Kind = Label, .Parent = "Panel4", .Place = {10, 80, 131, 16},
+                  .Caption = "Inklination    (Grad)", .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label6", .Kind = Label, .Parent = "Panel4", .Place = {64, 8, 80, 16},
+                  .Caption = "Bahnebene", .Font = HeadingFont, .TextColour = White, .Fit = TextFit::Caption},
+    ControlDesign{.Name = "Label7", .Kind = Label, .Parent = "Panel4", .Place = {62, 158, 13, 19},
+                  .Caption = "Ω", .Font = FontDesign{15, true, false, false, FontRole::Symbol},
+                  .TextColour = White},
+    ControlDesign{.Name = "Label8", .Kind = Label, .Parent = "Panel4", .Place = {84, 78, 5, 19},
+                  .Caption = "i", .Font = FontDesign{16, true, true, false, FontRole::Serif},
+                  .TextColour = White},
+    ControlDesign{.Name = "ScrollBar5", .Kind = Slider, .Parent = "Panel4", .Place = {8, 197, 145, 12},
+                  .Range = SliderPositions::NodeAngleRange, .Event = Handler::ScrollBar5Change},
+    ControlDesign{.Name = "Edit5", .Kind = ValueBox, .Parent = "Panel4", .Place = {160, 192, 41, 22},
+                  .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
+    ControlDesign{.Name = "Button7", .Kind = Button, .Parent = "Panel4", .Place = {160, 176, 41, 15},
+                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = Black,
+                  .Event = Handler::Button7Click},
+    ControlDesign{.Name = "ScrollBar4", .Kind = Slider, .Parent = "Panel4", .Place = {8, 101, 145, 12},
+                  .Range = SliderPositions::InclinationRange, .Event = Handler::ScrollBar4Change},
+    ControlDesign{.Name = "Button5", .Kind = Button, .Parent = "Panel4", .Place = {160, 80, 41, 15},
+                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = White,
+                  .Event = Handler::Button5Click},
+    ControlDesign{.Name = "Edit4", .Kind = ValueBox, .Parent = "Panel4", .Place = {160, 96, 41, 22},
+                  .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
+
+    // The info panel, on top of everything and visible at start.
+    ControlDesign{.Name = "Panel5", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 1017, 729},
+                  .Background = PanelGrey},
+    ControlDesign{.Name = "Image3", .Kind = Picture, .Parent = "Panel5", .Place = {50, 24, 920, 650},
+                  .Image = BuiltInImage::Info},
+    // Bold, in the style's ordinary text colour.
+    ControlDesign{.Name = "Button8", .Kind = Button, .Parent = "Panel5", .Place = {432, 684, 161, 33},
+                  .Caption = "zum Programm", .Font = FontDesign{13, true}, .Event = Handler::Button8Click},
+};
+// clang-format on
+
+}  // namespace layout
+
+using layout::Form1Controls;
+inline constexpr std::size_t ControlCount = Form1Controls.size();
+
+// A control, by its place in the table.
+struct ControlId {
+    std::uint8_t Index = 0;
+    friend constexpr bool operator==(ControlId, ControlId) = default;
+};
+
+constexpr const ControlDesign& Design(ControlId id) { return Form1Controls[id.Index]; }
+
+// The control of that name, or none.
+constexpr std::optional<ControlId> FindControl(std::string_view name) {
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        if (Form1Controls[k].Name == name) return ControlId{static_cast<std::uint8_t>(k)};
+    }
+    return std::nullopt;
+}
+
+// The control of that name; a name not in the table does not compile.
+consteval ControlId IdOf(std::string_view name) {
+    const std::optional<ControlId> id = FindControl(name);
+    if (!id) throw "no control of this name in Form1's layout";
+    return *id;
+}
+
+// The parent, or none for the window.
+std::optional<ControlId> ParentOf(ControlId id);
+// The font and text colour the control shows: its own, else its nearest
+// ancestor's; a text colour of none is the style's own.
+FontDesign EffectiveFont(ControlId id);
+std::optional<Colour> EffectiveTextColour(ControlId id);
+// The texts that must fit the control's width (see TextFit).
+std::vector<std::string_view> TextsToFit(ControlId id);
+
+// The drawing area; its size in the table is the raster's, which FormCreate
+// creates with this size.
+inline constexpr ControlId DrawingAreaId = IdOf("PaintBox1");
+
+}  // namespace stern

@@ -1,0 +1,85 @@
+#pragma once
+// The logic of Form1, written once for every front-end: the start-up of the
+// window, the handler sequence of each control's event, the covering of the
+// work area by the info and tip panels, and the reporting of failing checks.
+// It owns the model state, the raster and the two background pictures; the
+// front-end owns the controls and reaches them through FormShell.
+//
+// A front-end:
+//   1. builds its controls by walking Form1Controls in order, each in its
+//      start state (start positions, check states, visibility), names them
+//      for screen readers (AccessibleTexts) and sets the TabOrder;
+//   2. decodes the two background pictures and creates Form1Logic with them;
+//   3. calls FormCreate() once;
+//   4. only then connects each control's event (ControlDesign::Event) to
+//      Run(event): a slider's change of position from any source but
+//      SetSliderPosition, a click of a button or check box after its checked
+//      state has changed;
+//   5. calls FormActivate() whenever the window becomes active (the page:
+//      once it is shown); only the first call runs the handler.
+
+#include <memory>
+
+#include "form/DecodedPicture.h"
+#include "form/Form1Access.h"
+#include "form/Form1Layout.h"
+#include "form/FormShell.h"
+#include "scene/SceneContext.h"
+
+namespace stern {
+
+class Form1Logic : private SceneControls {
+  public:
+    // `shell` must outlive the logic.
+    Form1Logic(FormShell& shell, BackgroundPictures pictures);
+    ~Form1Logic() override;
+    Form1Logic(const Form1Logic&) = delete;
+    Form1Logic& operator=(const Form1Logic&) = delete;
+
+    // The window's creation handler: creates the raster with PaintBox1's
+    // size and lets the info panel cover the work area as at start. Draws
+    // nothing.
+    void FormCreate() noexcept;
+    // The activation handler, the first time only: processes pending
+    // messages and draws the first scene, behind the info panel.
+    void FormActivate() noexcept;
+    // Runs the handler of a control's event. A failing check ends the
+    // handler and is reported once in an error box; nothing leaves it.
+    void Run(Handler handler) noexcept;
+
+    const OrbitState& State() const { return state_; }
+    // The raster, or nullptr before FormCreate and after "Ende".
+    const OffscreenImage* Offscreen() const { return offscreen_.get(); }
+    const ScenePictures& Pictures() const { return views_; }
+    // The sliders and switches now, as the scene routines read them.
+    SliderPositions ReadSliders() const override;
+    DisplaySwitches ReadSwitches() const override;
+
+  private:
+    // The handler's steps; a failing check leaves them as an exception.
+    void Sequence(Handler handler);
+    template <class Steps>
+    void Report(Steps&& steps) noexcept;
+    // Runs a scene routine on this state; nothing once the raster is gone.
+    void Call(SceneRoutine routine);
+    // A slider, "Null" or model switch event: the redraw, then the
+    // background refresh, so that a switched-off model leaves the bare
+    // background.
+    void UpdateScene();
+    // A "Null" button: sets its slider to 0, which runs the slider's change
+    // handler if the slider moved, then the full sequence of its own.
+    void ResetToZero(ControlId slider);
+    void Cover(const CoverRule& rule, bool shown);
+
+    std::string DecimalSeparator() const override;
+    void ShowValueTexts(const ValueTexts& texts) override;
+
+    FormShell& shell_;
+    BackgroundPictures pictures_;
+    ScenePictures views_;
+    OrbitState state_;
+    std::unique_ptr<OffscreenImage> offscreen_;
+    bool activated_ = false;
+};
+
+}  // namespace stern
