@@ -40,7 +40,9 @@ def font_data(path):
     page several times smaller and quicker to load; the whole font where
     fontTools (Debian package python3-fonttools) is missing."""
     try:
+        import logging
         from fontTools import subset
+        logging.getLogger('fontTools').setLevel(logging.ERROR)  # no notes on tables it leaves out
     except ImportError:
         with open(path, 'rb') as f:
             return 'font/ttf', 'truetype', f.read()

@@ -180,7 +180,9 @@ const checks = [
     await sleep(900);
     await page.mouse.up();
     const held = await position(page, 'ScrollBar4');
-    expect(held > 553 && held < 570, `holding the right arrow for 0.9 s moved to ${held}`);
+    // One step at once, then after a pause of half a second one every 50 ms:
+    // about 9 in 0.9 s, fewer on a busy machine, never the 18 of no pause.
+    expect(held > 551 && held <= 565, `holding the right arrow for 0.9 s moved to ${held}`);
     expectEqual(await value(page, 'Edit4'), String(held / 10).replace('.', ','), 'Edit4 in degrees');
   }],
   ['dragging the thumb, by mouse and by touch', async (page) => {

@@ -59,7 +59,7 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
   });
   await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
   await page.goto(address);
-  await page.waitForFunction(() => document.getElementById('Edit1')?.textContent !== '');
+  await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
   return {
     page,
     finish() {
