@@ -41,6 +41,21 @@ public:
     }
 };
 
+// The web build's redraw of the same scene, timed under node by the program
+// that STERN_WEB_BENCH names (./bench sets it); 0 when it is not there.
+double WebRedrawUs() {
+    const char* command = std::getenv("STERN_WEB_BENCH");
+    if (command == nullptr || *command == '\0') return 0.0;
+    FILE* pipe = popen(command, "r");
+    if (pipe == nullptr) return 0.0;
+    double us = 0.0;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::sscanf(line, "RedrawScene us = %lf", &us);
+    }
+    return pclose(pipe) == 0 ? us : 0.0;
+}
+
 std::string OwnExecutable() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -102,8 +117,17 @@ int main(int argc, char** argv) {
     const auto scene = reporter.RealTimeNs.find("BM_RedrawScene");
     const auto floor = reporter.RealTimeNs.find("BM_RedrawFloor");
     if (scene != reporter.RealTimeNs.end() && floor != reporter.RealTimeNs.end()) {
-        std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 1.30)\n", scene->second / 1000.0,
+        std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 0.80)\n", scene->second / 1000.0,
                     floor->second / 1000.0, scene->second / floor->second);
+    }
+    if (scene != reporter.RealTimeNs.end()) {
+        const double webUs = WebRedrawUs();
+        if (webUs > 0.0) {
+            std::printf("Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 3)\n", webUs,
+                        scene->second / 1000.0, webUs * 1000.0 / scene->second);
+        } else {
+            std::printf("Web RedrawScene: not measured (the web build's benchmark did not run)\n");
+        }
     }
     const auto window = reporter.Counters.find("BM_SliderToPaint/iterations:2000");
     if (window != reporter.Counters.end() && scene != reporter.RealTimeNs.end()) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "benchmarks/BenchScene.h"
 #include "orbit/Constants.h"
 #include "scene/RedrawScene.h"
 
@@ -14,37 +15,10 @@ namespace {
 
 using namespace stern;
 
-// Controls at the start positions with both switches on; the drawing area
-// keeps a copy of each scene, as the window does.
-class BenchWindow : public SceneControls, public DrawingArea {
-public:
-    SliderPositions ReadSliders() const override { return {}; }
-    DisplaySwitches ReadSwitches() const override { return {true, true}; }
-    std::string DecimalSeparator() const override { return ","; }
-    void ShowValueTexts(const ValueTexts& texts) override { texts_ = texts; }
-    void ShowCopy(const OffscreenImage& image) override {
-        std::memcpy(shown_.data(), image.Data(), shown_.size() * sizeof(Colour));
-    }
-
-private:
-    ValueTexts texts_;
-    std::vector<Colour> shown_ = std::vector<Colour>(800 * 594);
-};
-
-struct Pictures {
-    std::vector<Colour> blank = std::vector<Colour>(800 * 594, White);
-    std::vector<Colour> observed = std::vector<Colour>(800 * 570, 0xFF00FFFFu);
-    ScenePictures views{{blank.data(), 800, 594, 800}, {observed.data(), 800, 570, 800}};
-};
-
 void BM_RedrawScene(benchmark::State& run) {
-    Pictures pictures;
-    OrbitState state;
-    OffscreenImage image;
-    BenchWindow window;
-    SceneContext scene{state, image, pictures.views, window, window};
+    bench::BenchScene scene;
     for (auto _ : run) {
-        RedrawScene(scene);
+        RedrawScene(scene.context);
         benchmark::ClobberMemory();
     }
 }
@@ -53,7 +27,7 @@ BENCHMARK(BM_RedrawScene);
 // Fill the raster, copy the observed-orbit picture, evaluate the polyline's
 // extended-precision sines and cosines, copy the raster once.
 void BM_RedrawFloor(benchmark::State& run) {
-    Pictures pictures;
+    bench::BenchPictures pictures;
     std::vector<Colour> raster(800 * 594);
     std::vector<Colour> shown(800 * 594);
     for (auto _ : run) {

@@ -2,6 +2,7 @@
 // From a point of the ellipse in its own plane to the sky and to pixels.
 // The per-point routines are inline: they run for every vertex of a redraw.
 
+#include <cmath>
 #include <cstdint>
 
 #include "CheckedInteger.h"
@@ -63,6 +64,35 @@ SkyPoint ProjectOrbitPoint(const OrbitState& state, double x, double y);
 // focus lands on (542, 493).
 void SetPixelOrigin(OrbitState& state);
 
+// RoundToInt(60 v): 60 v taken exactly, as it is in the extended formats
+// (53 + 6 bits), rounded half to even, range-checked. Done in double
+// arithmetic with the product's rounding error carried along, because the
+// web build's long double is emulated in software and this runs twice for
+// every vertex of every redraw.
+inline std::int32_t RoundToPixels(double v) {
+    static_assert(PixelsPerUnit == 60.0L, "60 v is split as 64 v - 4 v");
+    // 64 v and 4 v are exact; hi is the double nearest to 60 v and lo the
+    // exact rest (Fast2Sum, |64 v| >= |4 v|).
+    const double large = 64.0 * v;
+    const double small = 4.0 * v;
+    const double hi = large - small;
+    const double lo = (large - hi) - small;
+    // The exact 60 v must round into the 32-bit range, as in RoundToInt.
+    // Rounding to double keeps the order, so only a hi on a bound needs lo.
+    constexpr double Lowest = -2147483648.5;
+    constexpr double Highest = 2147483647.5;
+    const bool inRange = (hi > Lowest || (hi == Lowest && lo >= 0.0)) &&
+                         (hi < Highest || (hi == Highest && lo < 0.0));
+    if (!inRange) throw RangeCheckError();
+    // Halves to even on hi; where hi is a half but 60 v is not, lo says
+    // which neighbour is nearer. hi - rounded is exact (Sterbenz).
+    std::int64_t rounded = std::llrint(hi);
+    const double fraction = hi - static_cast<double>(rounded);
+    if (fraction == 0.5 && lo > 0.0) ++rounded;
+    if (fraction == -0.5 && lo < 0.0) --rounded;
+    return static_cast<std::int32_t>(rounded);
+}
+
 // px = RoundToInt(60 X) + OriginX, py = RoundToInt(60 Y) + OriginY, the y
 // coordinate first. Raises RangeCheckError or IntegerOverflowError.
 inline PixelPoint MapToPixel(const OrbitState& state, SkyPoint point) {
@@ -70,8 +100,8 @@ inline PixelPoint MapToPixel(const OrbitState& state, SkyPoint point) {
     // 542 even at exact halves because ties go to the even neighbour: the
     // focus always lands on (542, 493).
     PixelPoint pixel;
-    pixel.Y = CheckedAdd(RoundToInt(PixelsPerUnit * point.Y), state.OriginY);
-    pixel.X = CheckedAdd(RoundToInt(PixelsPerUnit * point.X), state.OriginX);
+    pixel.Y = CheckedAdd(RoundToPixels(point.Y), state.OriginY);
+    pixel.X = CheckedAdd(RoundToPixels(point.X), state.OriginX);
     return pixel;
 }
 

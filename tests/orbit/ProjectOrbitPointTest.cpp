@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "orbit/CheckErrors.h"
 #include "orbit/ProjectOrbitPoint.h"
@@ -95,6 +98,49 @@ TEST(ProjectOrbitPoint, EdgeOnOrbitIsALineThroughTheFocus) {
                                              std::sin(t) * state.SemiMinorAxis);
         // Cross product of (p - focus) and (far - focus) vanishes on one line.
         EXPECT_NEAR((p.X - c) * far.Y - p.Y * (far.X - c), 0.0, 1e-12) << t;
+    }
+}
+
+// RoundToPixels(v) in double arithmetic against RoundToInt of the product
+// taken in long double, where 60 v is exact: the same pixel or the same error
+// near every kind of half, at the ends of the 32-bit range and beyond.
+TEST(RoundToPixels, EqualsRoundingTheExactProduct) {
+    std::vector<double> values;
+    auto addWithNeighbours = [&values](double v) {
+        values.push_back(v);
+        values.push_back(std::nextafter(v, -INFINITY));
+        values.push_back(std::nextafter(v, INFINITY));
+    };
+    for (int k = -2000; k <= 2000; ++k) addWithNeighbours((k + 0.5) / 60.0);  // near halves
+    for (int k = -200; k <= 200; ++k) addWithNeighbours(k / 60.0);          // near integers
+    for (const double bound : {2147483647.5, -2147483648.5, 2147483647.0, -2147483649.0}) {
+        addWithNeighbours(bound / 60.0);
+    }
+    for (const double special : {0.0, -0.0, 5e-324, 1e300, -1e300, double(INFINITY),
+                                 -double(INFINITY), std::nan("")}) {
+        values.push_back(special);
+    }
+    std::mt19937_64 generator(20261216u);
+    for (int n = 0; n < 20000; ++n) {
+        std::uint64_t bits = generator();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(std::uniform_real_distribution<double>(-30.0, 30.0)(generator));
+    }
+    for (const double v : values) {
+        bool expectedThrows = false;
+        std::int32_t expected = 0;
+        try {
+            expected = RoundToInt(PixelsPerUnit * static_cast<long double>(v));
+        } catch (const RangeCheckError&) {
+            expectedThrows = true;
+        }
+        if (expectedThrows) {
+            EXPECT_THROW(RoundToPixels(v), RangeCheckError) << v;
+        } else {
+            EXPECT_EQ(RoundToPixels(v), expected) << std::hexfloat << v;
+        }
     }
 }
 
