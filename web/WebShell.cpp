@@ -353,8 +353,12 @@ bool WebShell::IsChecked(ControlId checkBox) const {
 }
 
 void WebShell::SetText(ControlId valueBox, std::string_view text) {
-    val line = Element(valueBox).call<val>("querySelector", std::string("span"));
-    line.set("textContent", Str(text));
+    std::string& shown = valueTexts_[valueBox.Index];
+    if (text == shown) return;
+    shown = text;
+    val& line = valueLines_[valueBox.Index];
+    if (line.isUndefined()) line = Element(valueBox).call<val>("querySelector", std::string("span"));
+    line.set("textContent", shown);
 }
 
 void WebShell::SetVisible(ControlId control, bool visible) { Element(control).set("hidden", !visible); }
@@ -385,8 +389,18 @@ void WebShell::SetFocus(ControlId control) { Focusable(control).call<void>("focu
 
 std::string WebShell::DecimalSeparator() const {
     // The browser's language, asked afresh each time: a change of the
-    // language shows with the next update.
-    val format = val::global("Intl")["NumberFormat"].new_(val::global("navigator")["language"]);
+    // language shows with the next update. Its separator is looked up only
+    // when the language is another than last time.
+    const val language = val::global("navigator")["language"];
+    const std::string name = language.as<std::string>();
+    if (name == separatorLanguage_ && !separator_.empty()) return separator_;
+    separatorLanguage_ = name;
+    separator_ = SeparatorOf(language);
+    return separator_;
+}
+
+std::string WebShell::SeparatorOf(const val& language) {
+    val format = val::global("Intl")["NumberFormat"].new_(language);
     val parts = format.call<val>("formatToParts", 1.5);
     const int count = parts["length"].as<int>();
     for (int k = 0; k < count; ++k) {

@@ -64,6 +64,8 @@ class WebShell final : public FormShell {
     val& Element(ControlId id) { return elements_[id.Index]; }
     // The focusable part: a check box's box, any other control itself.
     val Focusable(ControlId id) const;
+    // The decimal separator that Intl gives for a language.
+    static std::string SeparatorOf(const val& language);
 
     EventHub hub_;
     std::unique_ptr<Form1Logic> logic_;
@@ -80,6 +82,13 @@ class WebShell final : public FormShell {
     std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
+    // Each value box's text line and the text it shows, so that an
+    // unchanged text is not written again.
+    std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
+    std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
+    // The separator of the browser language it was last asked for.
+    mutable std::string separatorLanguage_;
+    mutable std::string separator_;
     std::deque<std::string> errors_;
     val errorBox_ = val::undefined();
     val focusBeforeError_ = val::undefined();
