@@ -311,6 +311,13 @@ void WebShell::FitToWindow() {
                                      "px) scale(" + std::to_string(scale) + ")");
     const CanvasFill fill = PlanCanvasFill(scale * devicePixels);
     FillCanvas(fill.PreScale, fill.Smooth);
+    // Moving the window to a screen of another density, or zooming, may
+    // change the device pixels without resizing the window.
+    if (devicePixels != watchedRatio_) {
+        watchedRatio_ = devicePixels;
+        val query = window.call<val>("matchMedia", "(resolution: " + std::to_string(devicePixels) + "dppx)");
+        hub_.Listen(query, "change", [this](val) { FitToWindow(); }, true);
+    }
 }
 
 void WebShell::FillCanvas(int preScale, bool smooth) {

@@ -78,6 +78,7 @@ class WebShell final : public FormShell {
     val source_ = val::undefined();         // the raster at its own size, off the page
     val sourceContext_ = val::undefined();
     int preScale_ = 1;
+    double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     bool smooth_ = false;
     std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
     int layoutWidth_ = 0;
