@@ -19,6 +19,14 @@ void SetStyle(const val& element, const char* property, const std::string& value
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
+std::string Str(std::string_view text) { return std::string(text); }
+
+void SetAttribute(const val& element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", std::string(name), value);
+}
+
+void AddClass(const val& element, const char* name) { element["classList"].call<void>("add", std::string(name)); }
+
 void Place(const val& element, int left, int top, int width, int height) {
     SetStyle(element, "left", Px(left));
     SetStyle(element, "top", Px(top));

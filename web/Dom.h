@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <emscripten/val.h>
@@ -18,6 +19,9 @@ void SetStyle(const val& element, const char* property, const std::string& value
 // Left, top, width, height in layout pixels.
 void Place(const val& element, int left, int top, int width, int height);
 std::string Px(int pixels);
+std::string Str(std::string_view text);
+void SetAttribute(const val& element, const char* name, const std::string& value);
+void AddClass(const val& element, const char* name);
 
 // Browser events and timers by number: the glue script calls
 // sternDispatch(id, event), which runs the callback registered under id.

@@ -15,7 +15,6 @@ WebSlider::WebSlider(EventHub& hub, val element, SliderRange range, int width)
     element_.call<void>("setAttribute", std::string("aria-orientation"), std::string("horizontal"));
     element_.call<void>("setAttribute", std::string("aria-valuemin"), std::to_string(range.Min));
     element_.call<void>("setAttribute", std::string("aria-valuemax"), std::to_string(range.Max));
-    element_["classList"].call<void>("add", std::string("slider"));
     for (const char* part : {"arrow-left", "arrow-right", "thumb"}) {
         val piece = CreateElement("div");
         piece["classList"].call<void>("add", std::string(part));
