@@ -1,11 +1,19 @@
 #include "web/WebSlider.h"
 
+#include <cmath>
+
 namespace stern::web {
 
 namespace {
 // The desktop scroll bar's auto-repeat: a pause, then a steady rate.
 constexpr int RepeatFirstDelay = 500;
 constexpr int RepeatInterval = 50;
+// The desktop's wheel: three small steps a notch, towards larger values when
+// turned away from the user or to the right.
+constexpr int StepsPerNotch = 3;
+// A notch in the browser's units: pixels, lines or pages.
+constexpr double NotchPixels = 100.0;
+constexpr double NotchLines = 3.0;
 }  // namespace
 
 WebSlider::WebSlider(EventHub& hub, val element, SliderRange range, int width)
@@ -29,6 +37,7 @@ WebSlider::WebSlider(EventHub& hub, val element, SliderRange range, int width)
     hub_.Listen(element_, "pointercancel", [this](val event) { PointerUp(std::move(event)); });
     hub_.Listen(element_, "lostpointercapture", [this](val event) { PointerUp(std::move(event)); });
     hub_.Listen(element_, "keydown", [this](val event) { KeyDown(std::move(event)); });
+    hub_.Listen(element_, "wheel", [this](val event) { Wheel(std::move(event)); });
 }
 
 void WebSlider::SetPosition(int position) {
@@ -128,6 +137,18 @@ void WebSlider::KeyDown(val event) {
     if (!result.Handled) return;
     event.call<void>("preventDefault");  // the page does not scroll
     SetPosition(result.Position);
+}
+
+void WebSlider::Wheel(val event) {
+    if (!enabled_) return;
+    event.call<void>("preventDefault");  // the page does not scroll or zoom
+    const int mode = event["deltaMode"].as<int>();
+    const double notch = mode == 0 ? NotchPixels : mode == 1 ? NotchLines : 1.0;
+    wheelNotches_ += (event["deltaX"].as<double>() - event["deltaY"].as<double>()) / notch;
+    const double whole = std::trunc(wheelNotches_);
+    if (whole == 0.0) return;
+    wheelNotches_ -= whole;
+    SetPosition(position_ + static_cast<int>(whole) * StepsPerNotch);
 }
 
 }  // namespace stern::web

@@ -2,7 +2,8 @@
 // A horizontal slider element that behaves like the desktop's: arrow buttons
 // (a small step, repeating while held), a press in the track (a large step
 // towards the press, repeating until the thumb reaches it), dragging the
-// thumb, the slider keys, and touch and pen through pointer events. It has
+// thumb, the slider keys, the mouse wheel, and touch and pen through pointer
+// events. It has
 // the slider role with its range, value and name for screen readers.
 
 #include <functional>
@@ -37,6 +38,7 @@ class WebSlider {
     void PointerMove(val event);
     void PointerUp(val event);
     void KeyDown(val event);
+    void Wheel(val event);
     // The pointer's x in the slider's own layout pixels, whatever the
     // page's scale.
     int LayoutX(val event) const;
@@ -59,6 +61,8 @@ class WebSlider {
     int pointerX_ = 0;
     int grabOffset_ = 0;  // pointer to thumb's left edge, while dragging
     EventHub::Timer repeat_;
+    // Wheel turns not yet worth a whole notch (touchpads send small ones).
+    double wheelNotches_ = 0.0;
 };
 
 }  // namespace stern::web

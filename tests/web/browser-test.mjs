@@ -163,7 +163,7 @@ const checks = [
     }
     expectEqual(await value(page, 'Edit1'), '0', 'Edit1 at 0');
   }],
-  ['arrow and track clicks, an arrow held down repeats', async (page) => {
+  ['arrow and track clicks, the wheel, an arrow held down repeats', async (page) => {
     await leaveInfo(page);
     const box = await (await page.$('#ScrollBar4')).boundingBox();
     const y = box.y + box.height / 2;
@@ -175,6 +175,15 @@ const checks = [
     expectEqual(await position(page, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
     await page.mouse.click(box.x + 16, y);
     expectEqual(await position(page, 'ScrollBar4'), 550, 'after a click in the track left of the thumb');
+    // The wheel: three steps a notch, up towards larger values.
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.wheel({deltaY: -100});
+    await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '550');
+    expectEqual(await position(page, 'ScrollBar4'), 553, 'after a notch of the wheel up');
+    await page.mouse.wheel({deltaY: 200});
+    await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '553');
+    expectEqual(await position(page, 'ScrollBar4'), 547, 'after two notches down');
+    await setSlider(page, 'ScrollBar4', 550);
     await page.mouse.move(box.x + box.width - 4, y);
     await page.mouse.down();
     await sleep(900);
