@@ -2,6 +2,8 @@
 
 #include "web/WebShell.h"
 
+#include <cstring>
+
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -126,10 +128,20 @@ void WebShell::ProcessPendingMessages() {
 void WebShell::ShowCopy(const OffscreenImage& image) {
     // 0xFFRRGGBB in memory on a little-endian machine is B, G, R, A; the
     // canvas wants R, G, B, A.
+    // Two pixels at a time in 64-bit words, which WebAssembly has natively;
+    // the raster's size is even, as the drawing area's 800 x 594.
     const Colour* source = image.Data();
-    const std::size_t count = rgba_.size();
     std::uint32_t* target = rgba_.data();
-    for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t count = rgba_.size();
+    std::size_t k = 0;
+    for (; k + 1 < count; k += 2) {
+        std::uint64_t pair;
+        std::memcpy(&pair, source + k, sizeof pair);
+        pair = (pair & 0xFF00FF00FF00FF00u) | ((pair >> 16) & 0x000000FF000000FFu) |
+               ((pair & 0x000000FF000000FFu) << 16);
+        std::memcpy(target + k, &pair, sizeof pair);
+    }
+    for (; k < count; ++k) {
         const std::uint32_t c = source[k];
         target[k] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
     }
