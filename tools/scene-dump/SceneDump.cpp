@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "orbit/CheckErrors.h"
-#include "orbit/ReadParameters.h"
+#include "orbit/ComputeParameters.h"
 #include "scene/DrawOrbitalPlane.h"
 #include "scene/OrbitPolyline.h"
 #include "scene/RedrawScene.h"
@@ -89,7 +89,7 @@ void DumpScene::Dump(int index, const SceneSet& set, bool withRaster, std::strin
     }
     AppendTexts(out, ",", texts_);
     OrbitState dotState;
-    AppendTexts(out, ".", ReadParameters(p, dotState, "."));
+    AppendTexts(out, ".", ComputeParameters(p, dotState, "."));
 
     out += "anchors";
     for (const std::int32_t anchor : {state_.OriginX, state_.OriginY, state_.CentreX, state_.CentreY}) {
