@@ -1,0 +1,438 @@
+// Browser tests of the web edition's single page, opened from file:// in
+// Debian's headless Chromium (and Firefox ESR where puppeteer can drive it):
+// what the user can reach, the sliders by every input, the value texts, the
+// panels, the error box, the end, and the canvas pixel for pixel against the
+// desktop build's raster.
+//
+//   node browser-test.mjs --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
+
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {launchBrowser, openPage, sleep} from './harness.mjs';
+import {decodePng} from './png.mjs';
+
+const options = Object.fromEntries(
+    process.argv.slice(2).reduce((pairs, arg, k, all) => (k % 2 === 0 ? [...pairs, [arg.replace(/^--/, ''), all[k + 1]]] : pairs), []));
+const pagePath = path.resolve(options.page);
+const browserName = options.browser ?? 'chromium';
+
+// Slider positions P1..P5 and the two check boxes.
+const rasterCases = [
+  {name: 'start positions', p: [591, 270, 0, 550, 0], model: true, observed: false},
+  {name: 'start positions over the observed orbit', p: [591, 270, 0, 550, 0], model: true, observed: true},
+  {name: 'tip positions with both switches on', p: [884, 528, 663, 1339, 3180], model: true, observed: true},
+  {name: 'tip positions on white', p: [884, 528, 663, 1339, 3180], model: true, observed: false},
+  {name: 'model off over the observed orbit', p: [884, 528, 663, 1339, 3180], model: false, observed: true},
+  {name: 'model off on white', p: [591, 270, 0, 550, 0], model: false, observed: false},
+  {name: 'circle at the smallest axis', p: [0, 10, 0, 0, 0], model: true, observed: true},
+  {name: 'near-parabola edge-on at the largest axis', p: [999, 700, 1800, 900, 1800], model: true, observed: false},
+  {name: 'face-down plane turned', p: [300, 450, 2700, 1800, 900], model: true, observed: true},
+];
+const fileName = (name) => name.replace(/[^a-z0-9]+/gi, '-');
+
+function nativeRasters() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stern-native-'));
+  const input = rasterCases.map((c) => [fileName(c.name), ...c.p, +c.model, +c.observed].join(' ')).join('\n') + '\n';
+  execFileSync(path.resolve(options.native), [dir], {input});
+  return Object.fromEntries(rasterCases.map((c) => [c.name, fs.readFileSync(path.join(dir, fileName(c.name) + '.rgba'))]));
+}
+
+// --- What the page shows ------------------------------------------------------
+
+const value = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+const position = (page, id) => page.$eval('#' + id, (e) => Number(e.getAttribute('aria-valuenow')));
+const checked = (page, id) => page.$eval('#' + id + ' input', (e) => e.checked);
+const paints = (page) => page.evaluate(() => window.sternPaints);
+const canvasBytes = async (page) => Buffer.from(await page.evaluate(() => {
+  const canvas = document.getElementById('PaintBox1');
+  const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = '';
+  for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(k, k + 0x8000));
+  return btoa(text);
+}), 'base64');
+// The control that a click at the centre of `id` would reach.
+const reachable = (page, id) => page.$eval('#' + id, (e) => {
+  const box = e.getBoundingClientRect();
+  const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  return hit !== null && e.contains(hit) && !e.closest('[inert]') && !e.disabled;
+});
+const visible = (page, id) => page.$eval('#' + id, (e) => e.checkVisibility());
+
+async function clickControl(page, id) {
+  await page.click('#' + id);
+}
+
+// Reaches a position with the slider keys, as few as it takes.
+async function setSlider(page, id, target) {
+  await page.focus('#' + id);
+  const [min, max] = await page.$eval('#' + id, (e) => [Number(e.getAttribute('aria-valuemin')), Number(e.getAttribute('aria-valuemax'))]);
+  const keysFrom = (start) => Math.floor(Math.abs(target - start) / 10) + Math.abs(target - start) % 10;
+  let now = await position(page, id);
+  const fromNow = keysFrom(now), fromMin = keysFrom(min) + 1, fromMax = keysFrom(max) + 1;
+  if (fromMin < fromNow && fromMin <= fromMax) {
+    await page.keyboard.press('Home');
+    now = min;
+  } else if (fromMax < fromNow) {
+    await page.keyboard.press('End');
+    now = max;
+  }
+  while (Math.abs(target - now) >= 10) {
+    await page.keyboard.press(target > now ? 'PageUp' : 'PageDown');
+    now += target > now ? 10 : -10;
+  }
+  while (now !== target) {
+    await page.keyboard.press(target > now ? 'ArrowRight' : 'ArrowLeft');
+    now += target > now ? 1 : -1;
+  }
+  const reached = await position(page, id);
+  if (reached !== target) throw new Error(`${id} at ${reached}, not ${target}`);
+}
+
+async function setSwitch(page, id, on) {
+  if ((await checked(page, id)) !== on) await clickControl(page, id);
+}
+
+async function leaveInfo(page) {
+  await clickControl(page, 'Button8');
+  await page.waitForFunction(() => document.getElementById('Panel5').hidden);
+}
+
+function firstDifference(a, b) {
+  if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
+  for (let k = 0; k < a.length; k += 4) {
+    if (a.readUInt32BE(k) !== b.readUInt32BE(k)) {
+      const pixel = k / 4;
+      return `first at (${pixel % 800}, ${Math.floor(pixel / 800)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
+    }
+  }
+  return null;
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+function expectEqual(actual, expected, what) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected)) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+// --- The checks -------------------------------------------------------------------
+
+const workArea = ['ScrollBar1', 'ScrollBar4', 'Edit1', 'Button4', 'CheckBox1', 'Button9', 'Button3', 'PaintBox1'];
+
+const checks = [
+  ['at start only the info panel, the backdrop and the frame', async (page) => {
+    expect(await visible(page, 'Panel5'), 'the info panel is hidden');
+    expect(await reachable(page, 'Button8'), '"zum Programm" cannot be reached');
+    for (const id of workArea) expect(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
+    // The keyboard reaches nothing behind it either.
+    for (let k = 0; k < 3; ++k) {
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(() => document.activeElement?.id);
+      expect(focused === 'Button8' || focused === undefined || focused === '', `Tab reached ${focused}`);
+    }
+    // The first activation has drawn behind the panel already.
+    expectEqual(await paints(page), 1, 'scenes painted at start');
+    expectEqual(await value(page, 'Edit1'), '0,591', 'Edit1 at start');
+  }],
+  ['"zum Programm" uncovers the work area and draws again', async (page) => {
+    await leaveInfo(page);
+    for (const id of workArea) expect(await reachable(page, id), `${id} cannot be reached`);
+    expectEqual(await paints(page), 2, 'scenes painted');
+    expectEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus after "zum Programm"');
+  }],
+  ['tab order as on the desktop', async (page) => {
+    await leaveInfo(page);
+    const order = [];
+    for (let k = 0; k < 18; ++k) {
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.parentElement.id));
+      await page.keyboard.press('Tab');
+    }
+    expectEqual(order, ['ScrollBar1', 'Edit1', 'ScrollBar3', 'Edit3', 'Button4', 'ScrollBar2', 'Edit2', 'ScrollBar4',
+      'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2', 'Button3'], 'tab order');
+  }],
+  ['slider keys: arrows, Page Up/Down, Home/End', async (page) => {
+    await leaveInfo(page);
+    await page.focus('#ScrollBar1');
+    const steps = [['ArrowRight', 592], ['ArrowUp', 593], ['ArrowLeft', 592], ['ArrowDown', 591], ['PageUp', 601],
+      ['PageDown', 591], ['End', 1000], ['ArrowRight', 1000], ['PageUp', 1000], ['Home', 0], ['ArrowLeft', 0]];
+    for (const [key, expected] of steps) {
+      await page.keyboard.press(key);
+      expectEqual(await position(page, 'ScrollBar1'), expected, `after ${key}`);
+    }
+    expectEqual(await value(page, 'Edit1'), '0', 'Edit1 at 0');
+  }],
+  ['arrow and track clicks, the wheel, an arrow held down repeats', async (page) => {
+    await leaveInfo(page);
+    const box = await (await page.$('#ScrollBar4')).boundingBox();
+    const y = box.y + box.height / 2;
+    await page.mouse.click(box.x + box.width - 4, y);
+    expectEqual(await position(page, 'ScrollBar4'), 551, 'after the right arrow');
+    await page.mouse.click(box.x + 4, y);
+    expectEqual(await position(page, 'ScrollBar4'), 550, 'after the left arrow');
+    await page.mouse.click(box.x + box.width - 20, y);
+    expectEqual(await position(page, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
+    await page.mouse.click(box.x + 16, y);
+    expectEqual(await position(page, 'ScrollBar4'), 550, 'after a click in the track left of the thumb');
+    // The wheel: three steps a notch, up towards larger values.
+    await page.mouse.move(box.x + box.width / 2, y);
+    await page.mouse.wheel({deltaY: -100});
+    await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '550');
+    expectEqual(await position(page, 'ScrollBar4'), 553, 'after a notch of the wheel up');
+    await page.mouse.wheel({deltaY: 200});
+    await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '553');
+    expectEqual(await position(page, 'ScrollBar4'), 547, 'after two notches down');
+    await setSlider(page, 'ScrollBar4', 550);
+    await page.mouse.move(box.x + box.width - 4, y);
+    await page.mouse.down();
+    await sleep(900);
+    await page.mouse.up();
+    const held = await position(page, 'ScrollBar4');
+    // One step at once, then after a pause of half a second one every 50 ms:
+    // about 9 in 0.9 s, fewer on a busy machine, never the 18 of no pause.
+    expect(held > 551 && held <= 565, `holding the right arrow for 0.9 s moved to ${held}`);
+    expectEqual(await value(page, 'Edit4'), String(held / 10).replace('.', ','), 'Edit4 in degrees');
+  }],
+  ['dragging the thumb, by mouse and by touch', async (page) => {
+    await leaveInfo(page);
+    const thumb = async () => (await (await page.$('#ScrollBar1 .thumb')).boundingBox());
+    const box = await (await page.$('#ScrollBar1')).boundingBox();
+    let t = await thumb();
+    await page.mouse.move(t.x + t.width / 2, t.y + t.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width + 50, t.y + t.height / 2, {steps: 5});
+    await page.mouse.up();
+    expectEqual(await position(page, 'ScrollBar1'), 1000, 'dragged past the right end');
+    expectEqual(await value(page, 'Edit1'), '1', 'Edit1 at the right end');
+    t = await thumb();
+    await page.mouse.move(t.x + t.width / 2, t.y + t.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(t.x + t.width / 2 - (box.width - 2 * 13 - 26) / 2, t.y + t.height / 2, {steps: 4});
+    await page.mouse.up();
+    const middle = await position(page, 'ScrollBar1');
+    expect(Math.abs(middle - 500) <= 4, `dragged to the middle, at ${middle}`);
+    // Touch: the same drag with a finger, to the left end.
+    t = await thumb();
+    await page.touchscreen.touchStart(t.x + t.width / 2, t.y + t.height / 2);
+    await page.touchscreen.touchMove(t.x + t.width / 2 - 100, t.y + t.height / 2);
+    await page.touchscreen.touchMove(box.x - 40, t.y + t.height / 2);
+    await page.touchscreen.touchEnd();
+    expectEqual(await position(page, 'ScrollBar1'), 0, 'touch-dragged past the left end');
+    // A tap on the right arrow steps once.
+    await page.touchscreen.tap(box.x + box.width - 4, box.y + box.height / 2);
+    expectEqual(await position(page, 'ScrollBar1'), 1, 'after a tap on the right arrow');
+  }],
+  ['value texts at the tip positions, with the browser language\'s separator at each update', async (page) => {
+    await leaveInfo(page);
+    for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
+    const texts = [];
+    for (let k = 1; k <= 5; ++k) texts.push(await value(page, 'Edit' + k));
+    expectEqual(texts, ['0,884', '0,124608', '66,3', '133,9', '228'], 'value texts');
+    await page.evaluate(() => Object.defineProperty(navigator, 'language', {get: () => 'en-US', configurable: true}));
+    await setSlider(page, 'ScrollBar1', 885);
+    expectEqual(await value(page, 'Edit1'), '0.885', 'Edit1 after the language changed');
+    expectEqual(await value(page, 'Edit2'), '0.124608', 'Edit2 after the language changed');
+  }],
+  ['"Null" redraws once at 0 and twice away from it', async (page) => {
+    await leaveInfo(page);
+    let before = await paints(page);
+    await clickControl(page, 'Button4');  // omega is at 0 already
+    expectEqual(await paints(page) - before, 1, 'scenes painted by "Null" at 0');
+    await setSlider(page, 'ScrollBar4', 700);
+    before = await paints(page);
+    await clickControl(page, 'Button5');
+    expectEqual(await paints(page) - before, 2, 'scenes painted by "Null" away from 0');
+    expectEqual(await position(page, 'ScrollBar4'), 0, 'ScrollBar4 after "Null"');
+    expectEqual(await value(page, 'Edit4'), '0', 'Edit4 after "Null"');
+  }],
+  ['model-off sequences', async (page) => {
+    await leaveInfo(page);
+    const modelOn = await canvasBytes(page);
+    await clickControl(page, 'CheckBox1');
+    const white = await canvasBytes(page);
+    expect(white.every((b) => b === 255), 'unchecking "Modell-Ellipse" leaves white');
+    let before = await paints(page);
+    await clickControl(page, 'CheckBox2');
+    expectEqual(await paints(page) - before, 1, 'scenes shown by "S2-Ellipse" with the model off');
+    const observed = await canvasBytes(page);
+    expect(!observed.equals(white), 'the observed orbit shows');
+    // "Info" and "zum Programm" with the model off: the model over the background.
+    await clickControl(page, 'Button2');
+    await leaveInfo(page);
+    const shown = await canvasBytes(page);
+    expect(!shown.equals(observed), '"zum Programm" shows the model over the background');
+    await setSlider(page, 'ScrollBar1', 592);
+    // The observed orbit's picture is 570 rows high; below it the redraw's
+    // model stays, as on the desktop.
+    const pictureRows = 800 * 570 * 4;
+    expect((await canvasBytes(page)).subarray(0, pictureRows).equals(observed.subarray(0, pictureRows)),
+        'the next slider change removes the model again');
+    expect(!modelOn.equals(white), 'the model had been drawn');
+  }],
+  ['the tip panel covers "Tipp", "Info" and "Ende"; the check boxes stay usable', async (page) => {
+    await leaveInfo(page);
+    await clickControl(page, 'Button9');
+    expect(await visible(page, 'Panel6'), 'the tip panel is hidden');
+    for (const id of ['Button9', 'Button2', 'Button3']) expect(!(await reachable(page, id)), `${id} can be reached`);
+    for (const id of ['CheckBox1', 'CheckBox2', 'Button1', 'ScrollBar1']) expect(await reachable(page, id), `${id} cannot be reached`);
+    expectEqual(await page.evaluate(() => document.activeElement.id), 'Button1', 'focus on "Tipp schließen"');
+    const before = await paints(page);
+    await clickControl(page, 'CheckBox2');
+    expect(await checked(page, 'CheckBox2'), '"S2-Ellipse" did not switch');
+    expectEqual(await paints(page) - before, 1, 'scenes painted by "S2-Ellipse"');
+    await clickControl(page, 'Button1');
+    expect(!(await visible(page, 'Panel6')), 'the tip panel stays');
+    for (const id of ['Button9', 'Button2', 'Button3']) expect(await reachable(page, id), `${id} cannot be reached`);
+    expect(await page.$eval('#Image4', (e) => e.complete && e.naturalWidth > 0), 'the tip picture did not load');
+    expect((await page.$eval('#Image4', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent)).includes('0,884'),
+        'the tip picture has no description');
+  }],
+  ['"Info" brings the info panel back, with its description for screen readers', async (page) => {
+    await leaveInfo(page);
+    const before = await paints(page);
+    await clickControl(page, 'Button2');
+    expect(await visible(page, 'Panel5'), 'the info panel is hidden');
+    for (const id of workArea) expect(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
+    expectEqual(await paints(page) - before, 0, 'scenes painted by "Info"');
+    const description = await page.$eval('#Image3', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent);
+    expect(description.startsWith('Anpassung der S2-Ellipse.'), 'the info picture has no description');
+  }],
+  ['sliders for screen readers', async (page) => {
+    await leaveInfo(page);
+    const slider = await page.$eval('#ScrollBar3', (e) => [e.getAttribute('role'), e.getAttribute('aria-label'),
+      e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax'), e.getAttribute('aria-valuenow')]);
+    expectEqual(slider, ['slider', 'Periastronwinkel ω (Grad)', '0', '3600', '0'], 'ScrollBar3');
+    const box = await page.$eval('#Edit3', (e) => [e.getAttribute('role'), e.getAttribute('aria-readonly'), e.getAttribute('aria-label')]);
+    expectEqual(box, ['textbox', 'true', 'Periastronwinkel ω (Grad), Wert'], 'Edit3');
+    expectEqual(await page.evaluate(() => document.documentElement.lang), 'de', 'the page\'s language');
+  }],
+  ['the canvas equals the desktop raster', async (page, native) => {
+    await leaveInfo(page);
+    const failures = [];
+    for (const c of rasterCases) {
+      await setSwitch(page, 'CheckBox1', c.model);
+      await setSwitch(page, 'CheckBox2', c.observed);
+      for (const [k, target] of c.p.entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
+      // The last event must be a full update, as in the native run.
+      await setSlider(page, 'ScrollBar1', c.p[0] === 0 ? 1 : c.p[0] - 1);
+      await setSlider(page, 'ScrollBar1', c.p[0]);
+      const difference = firstDifference(await canvasBytes(page), native[c.name]);
+      if (difference) failures.push(`${c.name}: ${difference}`);
+    }
+    expect(failures.length === 0, failures.join('; '));
+  }],
+  ['a failing check shows the error box once, and the program goes on', async (page) => {
+    if (!(await page.evaluate(() => typeof Module.sternTestWidenSlider === 'function'))) throw new Error('not the test page');
+    await leaveInfo(page);
+    // Past e = 1 the minor axis has no value, and rounding it to a pixel fails.
+    await page.evaluate(() => Module.sternTestWidenSlider('ScrollBar1', 0, 5000));
+    await page.focus('#ScrollBar1');
+    const before = await paints(page);
+    await page.keyboard.press('End');
+    await page.waitForSelector('.message-box');
+    expectEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 1, 'error boxes');
+    expectEqual(await page.$eval('.message-title', (e) => e.textContent), 'Stern S2', 'title');
+    const message = await page.$eval('.message-text', (e) => e.textContent);
+    expect(['Fehler bei Bereichsprüfung', 'Integerüberlauf'].includes(message), `message ${message}`);
+    expectEqual(await paints(page) - before, 0, 'scenes painted by the failed redraw');
+    expect(!(await reachable(page, 'ScrollBar1')), 'the page behind the box can be used');
+    expectEqual(await page.evaluate(() => document.activeElement.textContent), 'OK', 'focus in the box');
+    await page.keyboard.press('Enter');
+    expectEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 0, 'error boxes after OK');
+    expectEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus back on the slider');
+    await page.keyboard.press('Home');
+    expectEqual(await paints(page) - before, 1, 'scenes painted after the box');
+    expectEqual(await value(page, 'Edit1'), '0', 'Edit1 at the lower end');
+  }],
+  ['"Ende" releases the program, disables every control and shows the end page', async (page) => {
+    await leaveInfo(page);
+    await clickControl(page, 'Button3');
+    await page.waitForSelector('#EndPage');
+    expect((await page.$eval('#EndPage', (e) => e.textContent)).includes('beendet'), 'the end page says nothing');
+    expect(!(await visible(page, 'Form1')), 'the window is still shown');
+    const enabled = await page.$$eval('button, input', (all) => all.filter((e) => !e.disabled).map((e) => e.id || e.parentElement.id));
+    expectEqual(enabled, [], 'controls still enabled');
+    const before = await paints(page);
+    await page.evaluate(() => document.getElementById('ScrollBar1').dispatchEvent(new KeyboardEvent('keydown', {key: 'End'})));
+    expectEqual(await paints(page) - before, 0, 'scenes painted after "Ende"');
+    // Nothing was kept for a next visit.
+    expectEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
+  }],
+];
+
+// The drawing on screen at other scales: the page fitted to larger windows
+// and denser screens. At a whole number of device pixels per layout pixel
+// every raster pixel is a square of that many device pixels; elsewhere every
+// dark pixel of the model leaves a dark trace.
+const scaleCases = [
+  {name: 'twice the layout in a large window', viewport: {width: 2050, height: 1474}, ratio: 2},
+  {name: 'a screen of three device pixels per pixel', viewport: {width: 1025, height: 737, deviceScaleFactor: 3}, ratio: 3},
+  {name: 'one and a half in a larger window', viewport: {width: 1538, height: 1106}, ratio: 1.5},
+  {name: 'a smaller window', viewport: {width: 820, height: 590}, ratio: 0.8},
+];
+
+async function screenCanvas(page) {
+  const box = await (await page.$('#PaintBox1')).boundingBox();
+  const shot = await page.screenshot({clip: box, captureBeyondViewport: false});
+  return decodePng(Buffer.from(shot));
+}
+
+const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (page, native) => {
+  await leaveInfo(page);
+  const raster = native['start positions'];
+  const screen = await screenCanvas(page);
+  const r = screen.width / 800;
+  expect(Math.abs(r - c.ratio) < 0.01, `${screen.width} device pixels across, ratio ${r}`);
+  const at = (x, y) => screen.pixels.readUInt32BE((y * screen.width + x) * 4) >>> 8;
+  const problems = [];
+  for (let y = 0; y < 594 && problems.length < 5; ++y) {
+    for (let x = 0; x < 800 && problems.length < 5; ++x) {
+      const k = (y * 800 + x) * 4;
+      const colour = raster.readUInt32BE(k) >>> 8;
+      if (Number.isInteger(c.ratio)) {
+        for (let j = 0; j < c.ratio; ++j) for (let i = 0; i < c.ratio; ++i) {
+          if (at(x * c.ratio + i, y * c.ratio + j) !== colour) { problems.push(`(${x}, ${y})`); i = j = c.ratio; }
+        }
+      } else if (colour === 0) {
+        // The darkest device pixel near the centre of this black pixel.
+        const cx = Math.floor((x + 0.5) * r), cy = Math.floor((y + 0.5) * r);
+        let darkest = 255;
+        for (let j = -1; j <= 1; ++j) for (let i = -1; i <= 1; ++i) {
+          const px = Math.min(screen.width - 1, Math.max(0, cx + i)), py = Math.min(screen.height - 1, Math.max(0, cy + j));
+          darkest = Math.min(darkest, screen.pixels[(py * screen.width + px) * 4 + 1]);
+        }
+        if (darkest > 160) problems.push(`(${x}, ${y}) faded to ${darkest}`);
+      }
+    }
+  }
+  expect(problems.length === 0, `pixels lost: ${problems.join(', ')}`);
+}, c.viewport]);
+
+// --- Running them -------------------------------------------------------------------
+
+const native = nativeRasters();
+const browser = await launchBrowser(browserName);
+let passed = 0, failed = 0;
+const only = options.only ? new RegExp(options.only) : null;
+try {
+  for (const [name, check, viewport] of [...checks, ...scaledChecks]) {
+    if (only && !only.test(name)) continue;
+    const session = await openPage(browser, pagePath, browserName, viewport);
+    try {
+      await check(session.page, native);
+      session.finish();
+      console.log(`ok      ${name}`);
+      ++passed;
+    } catch (error) {
+      console.log(`FAILED  ${name}: ${error.message}`);
+      ++failed;
+    } finally {
+      await session.page.close();
+    }
+  }
+} finally {
+  await browser.close();
+}
+console.log(`${browserName}: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

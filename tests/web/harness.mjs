@@ -1,0 +1,69 @@
+// Starting Debian's browsers for the tests and the benchmark, and opening
+// the page so that every network request, console error and page error is
+// caught.
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+export async function launchBrowser(name = 'chromium') {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), `stern-${name}-`));
+  if (name === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir,
+      extraPrefsFirefox: {'intl.accept_languages': 'de-DE', 'intl.locale.requested': 'de-DE'},
+    });
+  }
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, userDataDir,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run', '--lang=de-DE', '--accept-lang=de-DE'],
+    env: {...process.env, LANG: 'de_DE.UTF-8', LANGUAGE: 'de'},
+  });
+}
+
+// Opens the page at one layout pixel per device pixel and waits for the
+// first scene. `finish()` throws if the page made a network request or
+// reported an error.
+export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737}) {
+  const page = await browser.newPage();
+  const problems = [];
+  const address = 'file://' + pagePath;
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text().slice(0, 200)}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url === address || url.startsWith('data:')) {
+      request.continue();
+    } else {
+      problems.push(`request: ${url.slice(0, 100)}`);
+      request.abort();
+    }
+  });
+  // Counts the scenes the page paints, without touching the page itself.
+  await page.evaluateOnNewDocument(() => {
+    window.sternPaints = 0;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      const result = put.apply(this, args);
+      window.sternLastPaint = performance.now();
+      if (++window.sternPaints === 1) window.sternFirstPaint = window.sternLastPaint;
+      return result;
+    };
+  });
+  await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
+  await page.goto(address);
+  await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
+  return {
+    page,
+    finish() {
+      if (problems.length > 0) throw new Error(problems.join('; '));
+    },
+  };
+}

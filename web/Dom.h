@@ -1,0 +1,59 @@
+#pragma once
+// The few DOM calls of the web shell, through emscripten::val, and the
+// forwarding of browser events and timers to C++ callbacks.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <emscripten/val.h>
+
+namespace stern::web {
+
+using emscripten::val;
+
+val Document();
+val CreateElement(const char* tag);
+void SetStyle(const val& element, const char* property, const std::string& value);
+// Left, top, width, height in layout pixels.
+void Place(const val& element, int left, int top, int width, int height);
+std::string Px(int pixels);
+std::string Str(std::string_view text);
+void SetAttribute(const val& element, const char* name, const std::string& value);
+void AddClass(const val& element, const char* name);
+
+// Browser events and timers by number: the glue script calls
+// sternDispatch(id, event), which runs the callback registered under id.
+class EventHub {
+  public:
+    using Callback = std::function<void(val)>;
+
+    EventHub();
+    ~EventHub();
+    EventHub(const EventHub&) = delete;
+    EventHub& operator=(const EventHub&) = delete;
+
+    // A passive listener cannot cancel the browser's default action.
+    void Listen(val target, const char* type, Callback callback, bool passive = false);
+    // A pending timer; Id -1 when there is none.
+    struct Timer {
+        val Handle = val::undefined();
+        int Id = -1;
+    };
+    // One call of `callback` after `milliseconds`.
+    Timer After(int milliseconds, std::function<void()> callback);
+    // Stops a pending timer; a timer that has fired or was never set is left.
+    void Cancel(Timer& timer);
+
+    // Runs the callback registered under `id`; unknown numbers do nothing.
+    static void Dispatch(int id, val event);
+
+  private:
+    int Add(Callback callback);
+    void Release(int id);
+    std::vector<Callback> callbacks_;
+    std::vector<int> freeTimerIds_;
+};
+
+}  // namespace stern::web

@@ -1,0 +1,99 @@
+#pragma once
+// The web edition's front-end of Form1: it builds one element per control of
+// the shared layout table (id = the control's name), forwards the elements'
+// events to the shared logic, and does what the logic asks of a control.
+// It decides nothing about the program's behaviour.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/Form1Logic.h"
+#include "form/FormShell.h"
+#include "web/Dom.h"
+#include "web/WebSlider.h"
+
+namespace stern::web {
+
+class WebShell final : public FormShell {
+  public:
+    WebShell();
+    ~WebShell();
+
+    // Builds the page, creates the logic and runs FormCreate, connects the
+    // events, and runs the first activation once the page is shown.
+    void Start();
+
+    // FormShell.
+    std::int32_t SliderPosition(ControlId slider) const override;
+    bool SetSliderPosition(ControlId slider, std::int32_t position) override;
+    bool IsChecked(ControlId checkBox) const override;
+    void SetText(ControlId valueBox, std::string_view text) override;
+    void SetVisible(ControlId control, bool visible) override;
+    void SetEnabled(ControlId control, bool enabled) override;
+    void SetFocus(ControlId control) override;
+    std::string DecimalSeparator() const override;
+    void ProcessPendingMessages() override;
+    void ShowErrorMessage(std::string_view message) override;
+    void Close() override;
+    void ShowCopy(const OffscreenImage& image) override;
+
+    // The slider's element, for the test build's range widening.
+    WebSlider* Slider(ControlId slider) const { return sliders_[slider.Index].get(); }
+
+  private:
+    void Build(ControlId id);
+    val MakeElement(ControlId id);
+    void ApplyFont(const val& element, ControlId id);
+    void Describe();
+    void SetTabOrder();
+    void Connect();
+    void FitTexts();
+    void FitToWindow();
+    // Shows the drawing at `preScale` canvas pixels per raster pixel, and
+    // smoothly reduced to its place when that is not a whole multiple.
+    void FillCanvas(int preScale, bool smooth);
+    void ShowSource();
+    void Activate();
+    void ShowNextError();
+    void CloseError();
+    void Forward(Handler handler);
+    val& Element(ControlId id) { return elements_[id.Index]; }
+    // The focusable part: a check box's box, any other control itself.
+    val Focusable(ControlId id) const;
+    // The decimal separator that Intl gives for a language.
+    static std::string SeparatorOf(const val& language);
+
+    EventHub hub_;
+    std::unique_ptr<Form1Logic> logic_;
+    std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
+    std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
+    std::array<int, ControlCount> tabIndex_{};
+    val form_ = val::undefined();      // the scaled layout
+    val canvas_ = val::undefined();         // PaintBox1
+    val context_ = val::undefined();        // its 2D context
+    val source_ = val::undefined();         // the raster at its own size, off the page
+    val sourceContext_ = val::undefined();
+    int preScale_ = 1;
+    double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
+    bool smooth_ = false;
+    std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
+    int layoutWidth_ = 0;
+    int layoutHeight_ = 0;
+    // Each value box's text line and the text it shows, so that an
+    // unchanged text is not written again.
+    std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
+    std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
+    // The separator of the browser language it was last asked for.
+    mutable std::string separatorLanguage_;
+    mutable std::string separator_;
+    std::deque<std::string> errors_;
+    val errorBox_ = val::undefined();
+    val focusBeforeError_ = val::undefined();
+    bool closed_ = false;
+};
+
+}  // namespace stern::web

@@ -1,0 +1,321 @@
+// The web page's elements, built from the shared layout table: one per
+// control, with its place, font, colours, start state, its names for screen
+// readers and its place in the tab order; and the layout's fit to the
+// browser window.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "web/CanvasFill.h"
+#include "web/WebShell.h"
+
+namespace stern::web {
+
+namespace {
+
+std::string CssColour(Colour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
+    return text;
+}
+
+std::string FontFamily(FontRole role) {
+    // The desktop's stand-in faces, embedded in the page; the Greek letters
+    // come from the sans face, which has them.
+    return role == FontRole::Serif ? "'DejaVu Serif'" : "'DejaVu Sans'";
+}
+
+std::string CssFont(const FontDesign& font) {
+    return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") + Px(font.PixelSize) + " " +
+           FontFamily(font.Role);
+}
+
+// The style sheet's class for each kind of control.
+const char* KindClass(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Form: return "form";
+        case ControlKind::Shape: return "shape";
+        case ControlKind::Panel: return "panel";
+        case ControlKind::Label: return "label";
+        case ControlKind::Slider: return "slider-box";
+        case ControlKind::ValueBox: return "valuebox";
+        case ControlKind::Button: return "button";
+        case ControlKind::CheckBox: return "checkbox";
+        case ControlKind::Picture: return "picture";
+        case ControlKind::PaintBox: return "paintbox";
+    }
+    return "";
+}
+
+// The names of the pictures in the page's table of embedded pictures.
+const char* PictureKey(BuiltInImage image) {
+    switch (image) {
+        case BuiltInImage::Info: return "Info";
+        case BuiltInImage::Tip: return "Tip";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// --- Building the page ------------------------------------------------------
+
+val WebShell::MakeElement(ControlId id) {
+    const ControlDesign& design = Design(id);
+    switch (design.Kind) {
+        case ControlKind::Form:
+        case ControlKind::Shape:
+        case ControlKind::Panel:
+        case ControlKind::Slider:
+            return CreateElement("div");
+        case ControlKind::Label: {
+            val label = CreateElement("div");
+            val text = CreateElement("span");
+            text.set("textContent", Str(design.Caption));
+            label.call<void>("appendChild", text);
+            return label;
+        }
+        case ControlKind::ValueBox: {
+            // Read-only and in the tab order, as on the desktop; its text is
+            // an inner line so that it can be condensed like the desktop's.
+            val box = CreateElement("div");
+            SetAttribute(box, "role", "textbox");
+            SetAttribute(box, "aria-readonly", "true");
+            val text = CreateElement("span");
+            box.call<void>("appendChild", text);
+            return box;
+        }
+        case ControlKind::Button: {
+            val button = CreateElement("button");
+            SetAttribute(button, "type", "button");
+            button.set("textContent", Str(design.Caption));
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            val label = CreateElement("label");
+            val box = CreateElement("input");
+            SetAttribute(box, "type", "checkbox");
+            box.set("checked", design.Checked);
+            val text = CreateElement("span");
+            text.set("textContent", Str(design.Caption));
+            label.call<void>("appendChild", box);
+            label.call<void>("appendChild", text);
+            return label;
+        }
+        case ControlKind::Picture: {
+            val picture = CreateElement("img");
+            SetAttribute(picture, "draggable", "false");
+            if (const char* key = PictureKey(design.Image)) {
+                // The sharper twice-resolution picture where the screen has
+                // the pixels for it; the browser picks by devicePixelRatio.
+                val pictures = val::global("SternPictures");
+                picture.set("src", pictures[key]);
+                val sharp = pictures[std::string(key) + "@2x"];
+                if (!sharp.isUndefined()) picture.set("srcset", sharp.as<std::string>() + " 2x");
+            }
+            return picture;
+        }
+        case ControlKind::PaintBox: {
+            val canvas = CreateElement("canvas");
+            canvas.set("width", design.Place.Width);
+            canvas.set("height", design.Place.Height);
+            return canvas;
+        }
+    }
+    return CreateElement("div");
+}
+
+void WebShell::ApplyFont(const val& element, ControlId id) {
+    // Property by property: the shorthand would reset the line height.
+    const FontDesign font = EffectiveFont(id);
+    SetStyle(element, "font-family", FontFamily(font.Role));
+    SetStyle(element, "font-size", Px(font.PixelSize));
+    SetStyle(element, "font-weight", font.Bold ? "bold" : "normal");
+    SetStyle(element, "font-style", font.Italic ? "italic" : "normal");
+    if (font.Underline) SetStyle(element, "text-decoration", "underline");
+    // Without a colour of its own or its parents', the style's text colour
+    // (from the page's style sheet) applies.
+    if (const std::optional<Colour> colour = EffectiveTextColour(id)) SetStyle(element, "color", CssColour(*colour));
+}
+
+void WebShell::Build(ControlId id) {
+    const ControlDesign& design = Design(id);
+    val element = MakeElement(id);
+    element.set("id", Str(design.Name));
+    AddClass(element, "control");
+    AddClass(element, KindClass(design.Kind));
+    if (design.Background) SetStyle(element, "background-color", CssColour(*design.Background));
+    if (design.Kind != ControlKind::Form && design.Kind != ControlKind::Shape) {
+        Place(element, design.Place.Left, design.Place.Top, design.Place.Width, design.Place.Height);
+        ApplyFont(element, id);
+    }
+    if (!design.VisibleAtStart) element.set("hidden", true);
+
+    val document = Document();
+    if (design.Kind == ControlKind::Form) {
+        // The layout's size is the extent of the window's controls (the
+        // panels with their margins); the window's design size is a
+        // desktop window's, which a page does not have.
+        for (const ControlDesign& child : Form1Controls) {
+            if (child.Parent != design.Name) continue;
+            layoutWidth_ = std::max(layoutWidth_, child.Place.Left + child.Place.Width);
+            layoutHeight_ = std::max(layoutHeight_, child.Place.Top + child.Place.Height);
+        }
+        SetStyle(element, "width", Px(layoutWidth_));
+        SetStyle(element, "height", Px(layoutHeight_));
+        SetStyle(element, "background-color", "transparent");  // the backdrop shows
+        ApplyFont(element, id);
+        document.set("title", Str(design.Caption));
+        document["body"].call<void>("appendChild", element);
+        form_ = element;
+    } else if (design.Kind == ControlKind::Shape) {
+        // The backdrop fills the whole browser window behind the scaled
+        // layout, as it fills the desktop window's client area.
+        document["body"].call<void>("insertBefore", element, form_);
+    } else {
+        const std::optional<ControlId> parent = ParentOf(id);
+        elements_[parent->Index].call<void>("appendChild", element);
+    }
+    elements_[id.Index] = element;
+
+    if (design.Kind == ControlKind::Slider) {
+        sliders_[id.Index] = std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
+    } else if (design.Kind == ControlKind::PaintBox) {
+        canvas_ = element;
+        context_ = element.call<val>("getContext", std::string("2d"));
+        source_ = CreateElement("canvas");
+        source_.set("width", design.Place.Width);
+        source_.set("height", design.Place.Height);
+        sourceContext_ = source_.call<val>("getContext", std::string("2d"));
+        rgba_.resize(static_cast<std::size_t>(design.Place.Width) * static_cast<std::size_t>(design.Place.Height));
+    }
+}
+
+void WebShell::Describe() {
+    for (const AccessibleText& text : AccessibleTexts()) {
+        val element = Focusable(text.Control);
+        if (Design(text.Control).Kind == ControlKind::Picture || Design(text.Control).Kind == ControlKind::PaintBox) {
+            SetAttribute(element, "role", "img");
+        }
+        SetAttribute(element, "aria-label", text.Name);
+        if (text.Description.empty()) continue;
+        // The description in a hidden element that screen readers read out.
+        val description = CreateElement("span");
+        const std::string id = Str(Design(text.Control).Name) + "-description";
+        description.set("id", id);
+        description.set("textContent", text.Description);
+        description.set("hidden", true);
+        Element(text.Control)["parentNode"].call<void>("appendChild", description);
+        SetAttribute(element, "aria-describedby", id);
+    }
+}
+
+void WebShell::SetTabOrder() {
+    int index = 1;
+    for (const ControlId id : TabOrder) {
+        tabIndex_[id.Index] = index;
+        Focusable(id).set("tabIndex", index);
+        ++index;
+    }
+}
+
+val WebShell::Focusable(ControlId id) const {
+    if (Design(id).Kind == ControlKind::CheckBox) return elements_[id.Index].call<val>("querySelector", std::string("input"));
+    return elements_[id.Index];
+}
+
+void WebShell::Connect() {
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        const Handler handler = Design(id).Event;
+        if (handler == Handler::None) continue;
+        switch (Design(id).Kind) {
+            case ControlKind::Slider: sliders_[k]->OnChange([this, handler] { Forward(handler); }); break;
+            // "change" comes after the checked state has changed, by mouse
+            // or keyboard.
+            case ControlKind::CheckBox: hub_.Listen(Focusable(id), "change", [this, handler](val) { Forward(handler); }); break;
+            default: hub_.Listen(Element(id), "click", [this, handler](val) { Forward(handler); }); break;
+        }
+    }
+}
+
+void WebShell::Forward(Handler handler) {
+    if (!closed_) logic_->Run(handler);
+}
+
+// --- Fitting texts and the page -------------------------------------------------
+
+void WebShell::FitTexts() {
+    // The stand-in font is condensed or widened so that the widest text
+    // just fits the designed width, as on the desktop, within the bounds
+    // where the letters keep their shape.
+    val canvas = CreateElement("canvas");
+    val measure = canvas.call<val>("getContext", std::string("2d"));
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        const std::vector<std::string_view> texts = TextsToFit(id);
+        if (texts.empty()) continue;
+        measure.set("font", CssFont(EffectiveFont(id)));
+        double widest = 0.0;
+        for (std::string_view text : texts) {
+            widest = std::max(widest, measure.call<val>("measureText", Str(text))["width"].as<double>());
+        }
+        if (widest <= 0.0) continue;
+        // The frame and inner margin of a value box take four pixels each side.
+        const int margins = Design(id).Kind == ControlKind::ValueBox ? 8 : 0;
+        const double stretch = std::clamp((Design(id).Place.Width - margins) / widest, 0.60, 1.25);
+        val text = Element(id).call<val>("querySelector", std::string("span"));
+        SetStyle(text, "transform", "scaleX(" + std::to_string(stretch) + ")");
+    }
+}
+
+void WebShell::FitToWindow() {
+    // The whole layout, uniformly scaled to the largest size that fits the
+    // window, centred on whole device pixels; never cut off and never
+    // distorted.
+    val window = val::global("window");
+    const double width = window["innerWidth"].as<double>();
+    const double height = window["innerHeight"].as<double>();
+    const double devicePixels = window["devicePixelRatio"].as<double>();
+    const double scale = std::min(width / layoutWidth_, height / layoutHeight_);
+    if (!(scale > 0.0) || !(devicePixels > 0.0)) return;
+    const auto onDevicePixel = [devicePixels](double css) { return std::floor(css * devicePixels) / devicePixels; };
+    const double left = onDevicePixel(std::max(0.0, (width - scale * layoutWidth_) / 2.0));
+    const double top = onDevicePixel(std::max(0.0, (height - scale * layoutHeight_) / 2.0));
+    SetStyle(form_, "transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
+                                     "px) scale(" + std::to_string(scale) + ")");
+    const CanvasFill fill = PlanCanvasFill(scale * devicePixels);
+    FillCanvas(fill.PreScale, fill.Smooth);
+    // Moving the window to a screen of another density, or zooming, may
+    // change the device pixels without resizing the window.
+    if (devicePixels != watchedRatio_) {
+        watchedRatio_ = devicePixels;
+        val query = window.call<val>("matchMedia", "(resolution: " + std::to_string(devicePixels) + "dppx)");
+        hub_.Listen(query, "change", [this](val) { FitToWindow(); }, true);
+    }
+}
+
+void WebShell::FillCanvas(int preScale, bool smooth) {
+    if (preScale == preScale_ && smooth == smooth_) return;
+    const int width = source_["width"].as<int>();
+    const int height = source_["height"].as<int>();
+    // At one canvas pixel per raster pixel the scenes go straight into the
+    // canvas; keep the one shown before the canvas is resized.
+    if (preScale_ == 1) sourceContext_.call<void>("drawImage", canvas_, 0, 0);
+    preScale_ = preScale;
+    smooth_ = smooth;
+    canvas_.set("width", width * preScale);
+    canvas_.set("height", height * preScale);
+    SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
+    ShowSource();
+}
+
+void WebShell::ShowSource() {
+    // Every raster pixel becomes a square of whole canvas pixels, copied
+    // without blending.
+    context_.set("imageSmoothingEnabled", false);
+    context_.call<void>("drawImage", source_, 0, 0, canvas_["width"], canvas_["height"]);
+}
+
+}  // namespace stern::web

@@ -1,0 +1,88 @@
+// The error box over the page and the end page after "Ende".
+
+#include "web/WebShell.h"
+
+namespace stern::web {
+
+// --- The error box and the end --------------------------------------------------
+
+void WebShell::ShowErrorMessage(std::string_view message) {
+    // A page cannot wait for the box: it is shown over the page, which takes
+    // no input until OK, and the handler that failed has ended already.
+    errors_.emplace_back(message);
+    if (errorBox_.isUndefined()) ShowNextError();
+}
+
+void WebShell::ShowNextError() {
+    val document = Document();
+    focusBeforeError_ = document["activeElement"];
+    form_.set("inert", true);
+    val backdrop = CreateElement("div");
+    AddClass(backdrop, "modal-backdrop");
+    val box = CreateElement("div");
+    AddClass(box, "message-box");
+    SetAttribute(box, "role", "alertdialog");
+    SetAttribute(box, "aria-modal", "true");
+    SetAttribute(box, "aria-labelledby", "message-title");
+    SetAttribute(box, "aria-describedby", "message-text");
+    val title = CreateElement("div");
+    AddClass(title, "message-title");
+    title.set("id", std::string("message-title"));
+    title.set("textContent", std::string("Stern S2"));
+    val text = CreateElement("div");
+    AddClass(text, "message-text");
+    text.set("id", std::string("message-text"));
+    text.set("textContent", errors_.front());
+    val ok = CreateElement("button");
+    SetAttribute(ok, "type", "button");
+    AddClass(ok, "message-ok");
+    ok.set("textContent", std::string("OK"));
+    box.call<void>("appendChild", title);
+    box.call<void>("appendChild", text);
+    box.call<void>("appendChild", ok);
+    backdrop.call<void>("appendChild", box);
+    document["body"].call<void>("appendChild", backdrop);
+    hub_.Listen(ok, "click", [this](val) { CloseError(); });
+    hub_.Listen(box, "keydown", [this](val event) {
+        const std::string key = event["key"].as<std::string>();
+        if (key == "Escape" || key == "Tab") event.call<void>("preventDefault");  // OK keeps the focus
+        if (key == "Escape") CloseError();
+    });
+    errorBox_ = backdrop;
+    ok.call<void>("focus");
+}
+
+void WebShell::CloseError() {
+    if (errorBox_.isUndefined()) return;
+    errorBox_.call<void>("remove");
+    errorBox_ = val::undefined();
+    errors_.pop_front();
+    if (!errors_.empty()) {
+        ShowNextError();
+        return;
+    }
+    form_.set("inert", closed_);
+    if (!focusBeforeError_.isUndefined() && !focusBeforeError_.isNull()) focusBeforeError_.call<void>("focus");
+}
+
+void WebShell::Close() {
+    // The raster is gone; every control is disabled, so nothing reaches it,
+    // and a short page says that the program has ended.
+    closed_ = true;
+    for (std::size_t k = 0; k < ControlCount; ++k) SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
+    form_.set("inert", true);
+    form_.set("hidden", true);
+    val end = CreateElement("main");
+    end.set("id", std::string("EndPage"));
+    AddClass(end, "end-page");
+    val heading = CreateElement("h1");
+    heading.set("textContent", std::string("Stern S2 ist beendet."));
+    val text = CreateElement("p");
+    text.set("textContent",
+             std::string("Sie können diesen Tab jetzt schließen. Neu laden startet das Programm von vorn."));
+    end.call<void>("appendChild", heading);
+    end.call<void>("appendChild", text);
+    Document()["body"].call<void>("appendChild", end);
+}
+
+}  // namespace stern::web
