@@ -1,7 +1,9 @@
 #include "readout/ReadoutText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace stern {
 
@@ -10,19 +12,22 @@ void AppendTwoSignificantDigits(std::string& out, double value, std::string_view
         out += '-';
         return;
     }
-    // Correctly rounded to two digits, "d.de[+-]xx"; to_chars ignores the C
-    // library's locale.
+    // Correctly rounded to two digits, "d<point>de[+-]xx". The C library's
+    // formatting, as the value boxes': the web build's standard library has
+    // no floating-point to_chars. Its decimal point follows the C library's
+    // locale, which Qt sets from the user's settings, so only the digits and
+    // the exponent are read from it.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.1e", value);
+    std::string_view text(buffer, static_cast<std::size_t>(std::max(0, length)));
     if (text.front() == '-') {
         out += '-';
         text.remove_prefix(1);
     }
-    const char first = text[0], second = text[2];
+    const std::size_t ePos = text.find('e');
+    const char first = text.front(), second = text[ePos - 1];
     int exponent = 0;
-    std::string_view exponentText = text.substr(4);
+    std::string_view exponentText = text.substr(ePos + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
