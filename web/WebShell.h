@@ -57,6 +57,9 @@ class WebShell final : public FormShell {
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
     void ShowSource();
+    // Shows the info and tip pictures at this resolution (1 or 2), the
+    // twice-resolution ones where the page has them.
+    void ShowPictures(int resolution);
     void Activate();
     void ShowNextError();
     void CloseError();
@@ -80,6 +83,7 @@ class WebShell final : public FormShell {
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     bool smooth_ = false;
+    int pictureResolution_ = 1;  // the info and tip pictures start at their own size
     std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "web/CanvasFill.h"
+#include "scene/ScreenFill.h"
 #include "web/WebShell.h"
 
 namespace stern::web {
@@ -109,10 +109,8 @@ val WebShell::MakeElement(ControlId id) {
             if (const char* key = PictureKey(design.Image)) {
                 // The sharper twice-resolution picture where the screen has
                 // the pixels for it; the browser picks by devicePixelRatio.
-                val pictures = val::global("SternPictures");
-                picture.set("src", pictures[key]);
-                val sharp = pictures[std::string(key) + "@2x"];
-                if (!sharp.isUndefined()) picture.set("srcset", sharp.as<std::string>() + " 2x");
+                // The resolution follows the screen (ShowPictures).
+                picture.set("src", val::global("SternPictures")[key]);
             }
             return picture;
         }
@@ -285,14 +283,39 @@ void WebShell::FitToWindow() {
     const double top = onDevicePixel(std::max(0.0, (height - scale * layoutHeight_) / 2.0));
     SetStyle(form_, "transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
                                      "px) scale(" + std::to_string(scale) + ")");
-    const CanvasFill fill = PlanCanvasFill(scale * devicePixels);
+    // The drawing area's edges on the screen, in device pixels, planned by
+    // the same rule as the desktop's.
+    int placeLeft = 0, placeTop = 0;
+    for (std::optional<ControlId> control = DrawingAreaId; control && Design(*control).Kind != ControlKind::Form;
+         control = ParentOf(*control)) {
+        placeLeft += Design(*control).Place.Left;
+        placeTop += Design(*control).Place.Top;
+    }
+    const Bounds& area = Design(DrawingAreaId).Place;
+    const auto toDevice = [devicePixels, scale](double offset, int layout) { return (offset + scale * layout) * devicePixels; };
+    const ScreenFill fill = PlanScreenFill({toDevice(left, placeLeft), toDevice(top, placeTop),
+                                            toDevice(left, placeLeft + area.Width), toDevice(top, placeTop + area.Height)},
+                                           area.Width, area.Height);
     FillCanvas(fill.PreScale, fill.Smooth);
+    ShowPictures(PictureResolutionFor(scale * devicePixels));
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
     if (devicePixels != watchedRatio_) {
         watchedRatio_ = devicePixels;
         val query = window.call<val>("matchMedia", "(resolution: " + std::to_string(devicePixels) + "dppx)");
         hub_.Listen(query, "change", [this](val) { FitToWindow(); }, true);
+    }
+}
+
+void WebShell::ShowPictures(int resolution) {
+    if (resolution == pictureResolution_) return;
+    pictureResolution_ = resolution;
+    val pictures = val::global("SternPictures");
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        const char* key = PictureKey(Form1Controls[k].Image);
+        if (Form1Controls[k].Kind != ControlKind::Picture || key == nullptr) continue;
+        val sharp = pictures[std::string(key) + "@2x"];
+        elements_[k].set("src", resolution == 2 && !sharp.isUndefined() ? sharp : pictures[key]);
     }
 }
 

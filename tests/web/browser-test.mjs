@@ -379,6 +379,10 @@ async function screenCanvas(page) {
 }
 
 const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (page, native) => {
+  // Above one device pixel per layout pixel the info page is the
+  // twice-resolution picture, as on the desktop.
+  await page.waitForFunction(() => document.getElementById('Image3').complete);
+  expectEqual(await page.$eval('#Image3', (e) => e.naturalWidth), c.ratio > 1 ? 1840 : 920, 'the info picture\'s width');
   await leaveInfo(page);
   const raster = native['start positions'];
   const screen = await screenCanvas(page);
