@@ -234,6 +234,21 @@ const checks = [
     expectEqual(await value(page, 'Edit1'), '0.885', 'Edit1 after the language changed');
     expectEqual(await value(page, 'Edit2'), '0.124608', 'Edit2 after the language changed');
   }],
+  ['the readout under the switches at the tip positions, shown only with both switches on', async (page) => {
+    await leaveInfo(page);
+    expect(!(await visible(page, 'Label11')), 'the readout shows with "S2-Ellipse" off');
+    await setSwitch(page, 'CheckBox2', true);
+    for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
+    expect(await visible(page, 'Label11'), 'the readout is hidden with both switches on');
+    // As rendered: its four lines must break where the text says.
+    expectEqual(await page.$eval('#Label11', (e) => e.innerText),
+        'Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen', 'Label11');
+    const [tooltip, description] = await page.$eval('#Label11', (e) =>
+      [e.title, document.getElementById(e.getAttribute('aria-describedby')).textContent]);
+    expect(tooltip.includes('R₀') && tooltip === description, 'the readout\'s tooltip is not its description');
+    await clickControl(page, 'CheckBox1');
+    expect(!(await visible(page, 'Label11')), 'the readout shows with "Modell-Ellipse" off');
+  }],
   ['"Null" redraws once at 0 and twice away from it', async (page) => {
     await leaveInfo(page);
     let before = await paints(page);
