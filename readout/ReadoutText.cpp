@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace stern {
 
@@ -10,19 +11,23 @@ void AppendTwoSignificantDigits(std::string& out, double value, std::string_view
         out += '-';
         return;
     }
-    // Correctly rounded to two digits, "d.de[+-]xx"; to_chars ignores the C
-    // library's locale.
+    // Correctly rounded to two digits, "d<point>de[+-]xx". The C library's
+    // formatting is the one both builds have for floating point (the web
+    // build's standard library has no floating-point to_chars); its decimal
+    // point follows the C library's locale, so only the digits and the
+    // exponent are read from it.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.1e", value);
+    std::string_view text(buffer, static_cast<std::size_t>(length));
     if (text.front() == '-') {
         out += '-';
         text.remove_prefix(1);
     }
-    const char first = text[0], second = text[2];
+    const std::size_t ePos = text.find('e');
+    const std::string_view mantissa = text.substr(0, ePos);
+    const char first = mantissa.front(), second = mantissa.back();
     int exponent = 0;
-    std::string_view exponentText = text.substr(4);
+    std::string_view exponentText = text.substr(ePos + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
