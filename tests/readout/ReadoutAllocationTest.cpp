@@ -2,24 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "../support/HeapCount.h"
 #include "SliderSets.h"
 #include "readout/Readout.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace stern {
 namespace {
@@ -28,11 +13,11 @@ TEST(Readout, AllocatesNothingPerUpdate) {
     Readout readout;
     const OrbitState tip = testing::StateAt(SolutionPositions);
     const OrbitState far = testing::StateAt({1000, 700, 0, 0, 1800});
-    const long before = allocations.load();
+    const long before = testing::HeapAllocations();
     readout.Update(tip, ",");
     readout.Update(far, "\u066B");
     readout.Update(tip, ".");
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(testing::HeapAllocations(), before);
 }
 
 }  // namespace
