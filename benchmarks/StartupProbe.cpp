@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "ui/PaintBox.h"
-#include "ui/StartProgram.h"
+#include "desktop/PaintBox.h"
+#include "desktop/StartProgram.h"
 
 namespace stern::bench {
 

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/PaintBox.h"
-#include "ui/Unit1.h"
+#include "desktop/PaintBox.h"
+#include "desktop/Unit1.h"
 
 namespace {
 

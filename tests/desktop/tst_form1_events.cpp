@@ -14,7 +14,7 @@
 #include "TestSupport.h"
 #include "assets/BuiltInPictures.h"
 #include "scene/Colour.h"
-#include "ui/PaintBox.h"
+#include "desktop/PaintBox.h"
 
 using namespace stern;
 using test::Shown;

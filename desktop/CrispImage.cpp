@@ -1,4 +1,4 @@
-#include "ui/CrispImage.h"
+#include "desktop/CrispImage.h"
 
 #include <QPainter>
 

@@ -12,8 +12,8 @@
 
 #include "TestSupport.h"
 #include "form/Form1Access.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureControl.h"
+#include "desktop/PaintBox.h"
+#include "desktop/PictureControl.h"
 
 using namespace stern;
 

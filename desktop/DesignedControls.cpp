@@ -1,4 +1,4 @@
-#include "ui/DesignedControls.h"
+#include "desktop/DesignedControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/PictureControl.h"
+#include "desktop/PictureControl.h"
 
 namespace stern {
 

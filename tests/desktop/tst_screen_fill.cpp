@@ -11,8 +11,8 @@
 #include "TestSupport.h"
 #include "assets/BuiltInPictures.h"
 #include "scene/OffscreenImage.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureControl.h"
+#include "desktop/PaintBox.h"
+#include "desktop/PictureControl.h"
 
 using namespace stern;
 

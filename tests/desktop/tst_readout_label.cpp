@@ -16,7 +16,7 @@
 #include "TestSupport.h"
 #include "readout/ReadoutText.h"
 #include "scene/RedrawScene.h"
-#include "ui/PaintBox.h"
+#include "desktop/PaintBox.h"
 
 using namespace stern;
 

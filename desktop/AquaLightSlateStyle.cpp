@@ -1,4 +1,4 @@
-#include "ui/AquaLightSlateStyle.h"
+#include "desktop/AquaLightSlateStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -1,10 +1,10 @@
-#include "ui/BuiltInStyles.h"
+#include "desktop/BuiltInStyles.h"
 
 #include <QApplication>
 #include <QStyle>
 
-#include "ui/AquaLightSlateStyle.h"
-#include "ui/ErrorReport.h"
+#include "desktop/AquaLightSlateStyle.h"
+#include "desktop/ErrorReport.h"
 
 namespace stern {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "FillCheck.h"
-#include "ui/CrispImage.h"
+#include "desktop/CrispImage.h"
 
 using namespace stern;
 

@@ -1,10 +1,10 @@
-#include "ui/PaintBox.h"
+#include "desktop/PaintBox.h"
 
 #include <cstring>
 
 #include <QPainter>
 
-#include "ui/CrispImage.h"
+#include "desktop/CrispImage.h"
 
 namespace stern {
 

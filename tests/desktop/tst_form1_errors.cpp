@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "ui/PaintBox.h"
+#include "desktop/PaintBox.h"
 
 using namespace stern;
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ui/BuiltInStyles.h"
-#include "ui/PaintBox.h"
-#include "ui/StartProgram.h"
+#include "desktop/BuiltInStyles.h"
+#include "desktop/PaintBox.h"
+#include "desktop/StartProgram.h"
 
 namespace stern::test {
 

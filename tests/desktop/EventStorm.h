@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 class QAbstractButton;
 class QScrollBar;

@@ -1,4 +1,4 @@
-#include "ui/PictureControl.h"
+#include "desktop/PictureControl.h"
 
 #include <cstring>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "ui/StartProgram.h"
+#include "desktop/StartProgram.h"
 
 #include <string>
 
 #include <QApplication>
 
-#include "ui/BuiltInStyles.h"
-#include "ui/Unit1.h"
+#include "desktop/BuiltInStyles.h"
+#include "desktop/Unit1.h"
 
 namespace stern {
 

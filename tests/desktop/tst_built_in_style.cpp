@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "ui/AquaLightSlateStyle.h"
-#include "ui/BuiltInStyles.h"
-#include "ui/StartProgram.h"
+#include "desktop/AquaLightSlateStyle.h"
+#include "desktop/BuiltInStyles.h"
+#include "desktop/StartProgram.h"
 
 using namespace stern;
 

@@ -8,7 +8,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "form/DecodedPicture.h"
-#include "ui/CrispImage.h"
+#include "desktop/CrispImage.h"
 
 namespace stern {
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 namespace stern::test {
 

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "desktop/Unit1.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "ui/ErrorReport.h"
-#include "ui/PaintBox.h"
+#include "desktop/ErrorReport.h"
+#include "desktop/PaintBox.h"
 
 namespace stern {
 

@@ -1,4 +1,4 @@
-#include "ui/ErrorReport.h"
+#include "desktop/ErrorReport.h"
 
 #include <QMessageBox>
 

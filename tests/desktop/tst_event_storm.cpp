@@ -21,7 +21,7 @@
 #include "TestSupport.h"
 #include "orbit/ComputeParameters.h"
 #include "scene/RedrawScene.h"
-#include "ui/PaintBox.h"
+#include "desktop/PaintBox.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator replaces malloc's; GCC ships no header for

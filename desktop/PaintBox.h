@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "scene/OffscreenImage.h"
-#include "ui/CrispImage.h"
+#include "desktop/CrispImage.h"
 
 namespace stern {
 

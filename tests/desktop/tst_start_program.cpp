@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/AquaLightSlateStyle.h"
-#include "ui/StartProgram.h"
-#include "ui/Unit1.h"
+#include "desktop/AquaLightSlateStyle.h"
+#include "desktop/StartProgram.h"
+#include "desktop/Unit1.h"
 
 using namespace stern;
 

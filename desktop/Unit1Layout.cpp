@@ -13,10 +13,10 @@
 
 #include "assets/BuiltInPictures.h"
 #include "form/Form1Access.h"
-#include "ui/DesignedControls.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureControl.h"
-#include "ui/Unit1.h"
+#include "desktop/DesignedControls.h"
+#include "desktop/PaintBox.h"
+#include "desktop/PictureControl.h"
+#include "desktop/Unit1.h"
 
 namespace stern {
 
