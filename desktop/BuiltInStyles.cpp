@@ -5,6 +5,7 @@
 
 #include "desktop/AquaLightSlateStyle.h"
 #include "desktop/ErrorReport.h"
+#include "form/ShellTexts.h"
 
 namespace stern {
 
@@ -13,10 +14,10 @@ QStyle* CreateBuiltInStyle(const QString& name) {
     return nullptr;
 }
 
-bool ActivateStyle(const QString& name) {
+bool ActivateStyle(const QString& name, const Catalogue& texts) {
     QStyle* style = CreateBuiltInStyle(name);
     if (style == nullptr) {
-        ShowErrorMessage(nullptr, QStringLiteral("Stil '%1' nicht gefunden").arg(name));
+        ShowErrorMessage(nullptr, QString::fromStdString(texts.Format(texts::StyleNotFound, name.toStdString())), texts);
         return false;
     }
     QApplication::setStyle(style);  // the application takes ownership

@@ -112,8 +112,8 @@ TImage* MakeImage(QWidget* parent, const QImage& picture) {
 
 }  // namespace
 
-QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage& picture) {
-    const QString caption = FromUtf8(design.Caption);
+QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage& picture, const Catalogue& texts) {
+    const QString caption = FromUtf8(texts(design.Caption));
     switch (design.Kind) {
         case ControlKind::Shape:
             return new QWidget(parent);

@@ -16,9 +16,10 @@ void TImage::SetPicture(QImage picture) {
     update();
 }
 
-void TImage::SetSharpPicture(BuiltInPicture which) {
+void TImage::SetSharpPicture(BuiltInPicture which, const Catalogue& texts) {
     sharp_ = QImage();
     sharpToLoad_ = which;
+    sharpTexts_ = &texts;
     update();
 }
 
@@ -32,7 +33,7 @@ void TImage::SetSharpPicture(QImage picture) {
 const QImage& TImage::ShownPicture() const {
     if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
     if (sharpToLoad_) {
-        sharp_ = LoadBuiltInPicture(*sharpToLoad_);
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_, *sharpTexts_);
         sharpToLoad_.reset();
     }
     return sharp_.isNull() ? picture_ : sharp_;

@@ -6,6 +6,7 @@
 
 #include "desktop/BuiltInStyles.h"
 #include "desktop/Unit1.h"
+#include "desktop/UserLanguage.h"
 
 namespace stern {
 
@@ -31,7 +32,7 @@ int StartProgram(const char* programName, const StartWatch& watch) {
     char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
 
-    ActivateStyle(QString::fromLatin1(StartStyleName));
+    ActivateStyle(QString::fromLatin1(StartStyleName), UserCatalogue());
     if (watch.BeforeWindow) watch.BeforeWindow();
 
     TForm1 Form1;

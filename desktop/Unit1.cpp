@@ -11,11 +11,12 @@
 
 #include "desktop/ErrorReport.h"
 #include "desktop/PaintBox.h"
+#include "desktop/UserLanguage.h"
 
 namespace stern {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    logic_ = std::make_unique<Form1Logic>(*this, CreateLayout());
+TForm1::TForm1(QWidget* parent) : QWidget(parent), texts_(UserCatalogue()) {
+    logic_ = std::make_unique<Form1Logic>(*this, CreateLayout(), texts_);
     NameControls();
     DescribeForScreenReaders();
     SetTabOrder();
@@ -94,7 +95,7 @@ std::string TForm1::DecimalSeparator() const { return QLocale::system().decimalP
 void TForm1::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 
 void TForm1::ShowErrorMessage(std::string_view message) {
-    stern::ShowErrorMessage(this, QString::fromUtf8(message.data(), qsizetype(message.size())));
+    stern::ShowErrorMessage(this, QString::fromUtf8(message.data(), qsizetype(message.size())), texts_);
 }
 
 void TForm1::Close() { close(); }

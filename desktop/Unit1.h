@@ -26,8 +26,9 @@ class TPaintBox;
 class TForm1 : public QWidget, public FormShell {
     Q_OBJECT
 public:
-    // Builds the layout with every control in its start state, runs
-    // FormCreate and only then connects the events.
+    // Builds the layout with every control in its start state, in the
+    // user's language (UserCatalogue), runs FormCreate and only then
+    // connects the events.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -80,6 +81,8 @@ public:
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     const Form1Logic& Logic() const { return *logic_; }
+    // The language the window speaks.
+    const Catalogue& Texts() const { return texts_; }
     // The raster, or nullptr once "Ende" has released it.
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
@@ -112,6 +115,7 @@ private:
     void SetTabOrder();
     void ConnectEvents();
 
+    const Catalogue& texts_;
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<Form1Logic> logic_;
 };

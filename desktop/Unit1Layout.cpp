@@ -59,21 +59,21 @@ BackgroundPictures TForm1::CreateLayout() {
         switch (design.Kind) {
             case ControlKind::Form:
                 control = this;
-                setWindowTitle(FromUtf8(design.Caption));
-                setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
+                setWindowTitle(FromUtf8(CaptionOf(ControlId{static_cast<std::uint8_t>(k)}, texts_)));
+                setWindowIcon(QIcon(BuiltInPicturePath(BuiltInPicture::Icon)));
                 break;
             case ControlKind::PaintBox:
                 control = PaintBox1 = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
-                pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
-                control = MakeControl(design, parentWidget, pictures[design.Image]);
+                pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image), texts_);
+                control = MakeControl(design, parentWidget, pictures[design.Image], texts_);
                 if (const auto sharp = SharpResourceOf(design.Image)) {
-                    static_cast<TImage*>(control)->SetSharpPicture(*sharp);
+                    static_cast<TImage*>(control)->SetSharpPicture(*sharp, texts_);
                 }
                 break;
             default:
-                control = MakeControl(design, parentWidget, {});
+                control = MakeControl(design, parentWidget, {}, texts_);
                 break;
         }
         // For the window: the design position and client size, to which it
@@ -85,7 +85,7 @@ BackgroundPictures TForm1::CreateLayout() {
     Control(IdOf("Shape1"))->setGeometry(rect());
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
-        for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
+        for (const std::string& text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)}, texts_)) {
             texts << FromUtf8(text);
         }
         if (!texts.isEmpty()) FitTextsToWidth(controls_[k], texts);
@@ -142,7 +142,7 @@ void TForm1::NameControls() {
 }
 
 void TForm1::DescribeForScreenReaders() {
-    for (const AccessibleText& text : AccessibleTexts()) {
+    for (const AccessibleText& text : AccessibleTexts(texts_)) {
         QWidget* control = Control(text.Control);
         control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));

@@ -21,43 +21,39 @@ const CoverRule& TipPanelCover() {
     return rule;
 }
 
-namespace {
 
-std::vector<AccessibleText> MakeAccessibleTexts() {
-    std::vector<AccessibleText> texts;
-    // A slider, its value box and its "Null" button share the slider's label.
-    const auto slider = [&](ControlId bar, ControlId box, std::optional<ControlId> zero, std::string label) {
-        texts.push_back({bar, label, {}});
-        texts.push_back({box, label + ", Wert", {}});
-        if (zero) texts.push_back({*zero, label + " auf Null", {}});
+std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts) {
+    std::vector<AccessibleText> result;
+    const auto add = [&](ControlId control, std::string_view name, std::string_view description = {},
+                         bool asTooltip = false) {
+        result.push_back({control, std::string(texts(name)), std::string(texts(description)), asTooltip});
     };
-    slider(IdOf("ScrollBar1"), IdOf("Edit1"), std::nullopt, "Exzentrizität e");
-    slider(IdOf("ScrollBar2"), IdOf("Edit2"), std::nullopt, "Große Halbachse a (in Bogensekunden)");
-    slider(IdOf("ScrollBar3"), IdOf("Edit3"), IdOf("Button4"), "Periastronwinkel ω (Grad)");
-    slider(IdOf("ScrollBar4"), IdOf("Edit4"), IdOf("Button5"), "Inklination i (Grad)");
-    slider(IdOf("ScrollBar5"), IdOf("Edit5"), IdOf("Button7"), "Winkel Ω zur Knotenlinie");
+    // A slider, its value box and its "Null" button share the slider's label.
+    const auto slider = [&](ControlId bar, ControlId box, std::optional<ControlId> zero, std::string_view label) {
+        add(bar, label);
+        result.push_back({box, texts.Format(N_("%1, Wert"), texts(label)), {}});
+        if (zero) result.push_back({*zero, texts.Format(N_("%1 auf Null"), texts(label)), {}});
+    };
+    slider(IdOf("ScrollBar1"), IdOf("Edit1"), std::nullopt, N_("Exzentrizität e"));
+    slider(IdOf("ScrollBar2"), IdOf("Edit2"), std::nullopt, N_("Große Halbachse a (in Bogensekunden)"));
+    slider(IdOf("ScrollBar3"), IdOf("Edit3"), IdOf("Button4"), N_("Periastronwinkel ω (Grad)"));
+    slider(IdOf("ScrollBar4"), IdOf("Edit4"), IdOf("Button5"), N_("Inklination i (Grad)"));
+    slider(IdOf("ScrollBar5"), IdOf("Edit5"), IdOf("Button7"), N_("Winkel Ω zur Knotenlinie"));
     // The switches and the commands are named by their captions.
     for (const ControlId control : {IdOf("CheckBox1"), IdOf("CheckBox2"), IdOf("Button1"), IdOf("Button2"),
                                     IdOf("Button3"), IdOf("Button8"), IdOf("Button9")}) {
-        texts.push_back({control, std::string(Design(control).Caption), {}});
+        add(control, Design(control).Caption);
     }
-    texts.push_back({IdOf("PaintBox1"), "Zeichenfläche",
-                     "Die Modell-Ellipse mit großer Achse, Mittelpunkt, Schwarzem Loch und Bahnebene über "
-                     "dem gewählten Hintergrund"});
-    texts.push_back(
-        {IdOf("Image1"), "S2-Ellipse", "Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"});
-    texts.push_back({IdOf("Image2"), "Leeres Bild", "Ein weißer Hintergrund"});
-    texts.push_back({IdOf("Label11"), "Abweichung und Masse", std::string(ReadoutDescription), true});
-    texts.push_back({IdOf("Image3"), "Info", std::string(InfoTitle) + ". " + InfoParagraphText()});
-    texts.push_back({IdOf("Image4"), "Tipp", TipText()});
-    return texts;
-}
-
-}  // namespace
-
-const std::vector<AccessibleText>& AccessibleTexts() {
-    static const std::vector<AccessibleText> texts = MakeAccessibleTexts();
-    return texts;
+    add(IdOf("PaintBox1"), N_("Zeichenfläche"),
+        N_("Die Modell-Ellipse mit großer Achse, Mittelpunkt, Schwarzem Loch und Bahnebene über "
+           "dem gewählten Hintergrund"));
+    add(IdOf("Image1"), N_("S2-Ellipse"), N_("Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"));
+    add(IdOf("Image2"), N_("Leeres Bild"), N_("Ein weißer Hintergrund"));
+    add(IdOf("Label11"), N_("Abweichung und Masse"), ReadoutDescription, true);
+    result.push_back({IdOf("Image3"), std::string(texts(N_("Info"))),
+                      std::string(texts(InfoTitle)) + ". " + InfoParagraphText(texts)});
+    result.push_back({IdOf("Image4"), std::string(texts(N_("Tipp"))), TipText(texts)});
+    return result;
 }
 
 }  // namespace stern

@@ -34,8 +34,9 @@ struct CoverRule {
 const CoverRule& InfoPanelCover();
 const CoverRule& TipPanelCover();
 
-// What a screen reader says for a control: the German labels with the Greek
-// letters in place of the gaps that the labels on screen leave for them.
+// What a screen reader says for a control, in the language of `texts`: the
+// labels with the Greek letters in place of the gaps that the labels on
+// screen leave for them.
 struct AccessibleText {
     ControlId Control;
     std::string Name;
@@ -43,6 +44,6 @@ struct AccessibleText {
     // The description is also the control's tooltip on the desktop.
     bool DescriptionAsTooltip = false;
 };
-const std::vector<AccessibleText>& AccessibleTexts();
+std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts = SourceCatalogue());
 
 }  // namespace stern

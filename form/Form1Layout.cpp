@@ -1,5 +1,7 @@
 #include "form/Form1Layout.h"
 
+#include "readout/ReadoutText.h"
+
 namespace stern {
 
 std::optional<ControlId> ParentOf(ControlId id) { return FindControl(Design(id).Parent); }
@@ -18,7 +20,9 @@ std::optional<Colour> EffectiveTextColour(ControlId id) {
     return std::nullopt;
 }
 
-std::vector<std::string_view> TextsToFit(ControlId id) {
+std::string_view CaptionOf(ControlId id, const Catalogue& texts) { return texts(Design(id).Caption); }
+
+std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts) {
     const ControlDesign& design = Design(id);
     switch (design.Fit) {
         case TextFit::None:
@@ -27,18 +31,27 @@ std::vector<std::string_view> TextsToFit(ControlId id) {
             return {WidestAngleTexts.begin(), WidestAngleTexts.end()};
         case TextFit::ArcsecondValues:
             return {WidestArcsecondTexts.begin(), WidestArcsecondTexts.end()};
-        case TextFit::ReadoutLines:
-            return {WidestReadoutTexts.begin(), WidestReadoutTexts.end()};
+        case TextFit::ReadoutLines: {
+            const ReadoutWords words = TranslatedReadoutWords(texts);
+            return {std::string(words.Deviation), std::string(words.Mass),
+                    std::string(WidestReadoutMass) + ' ' + std::string(words.MillionSolarMasses),
+                    std::string(WidestReadoutDeviation)};
+        }
         case TextFit::Caption:
             break;
     }
-    std::vector<std::string_view> lines;
-    std::string_view rest = design.Caption;
+    std::vector<std::string> lines;
+    std::string_view rest = CaptionOf(id, texts);
     for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
-        lines.push_back(rest.substr(0, end));
+        lines.emplace_back(rest.substr(0, end));
     }
-    lines.push_back(rest);
+    lines.emplace_back(rest);
     return lines;
+}
+
+ReadoutWords TranslatedReadoutWords(const Catalogue& texts) {
+    const ReadoutWords german;
+    return {texts(german.Deviation), texts(german.Mass), texts(german.MillionSolarMasses)};
 }
 
 }  // namespace stern

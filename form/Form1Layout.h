@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "form/Catalogue.h"
 #include "orbit/OrbitState.h"
+#include "readout/ReadoutText.h"
 #include "scene/Colour.h"
 #include "scene/OffscreenImage.h"
 
@@ -86,7 +88,7 @@ enum class TextFit {
     Caption,          // the caption's lines
     AngleValues,      // WidestAngleTexts
     ArcsecondValues,  // WidestArcsecondTexts
-    ReadoutLines,     // WidestReadoutTexts
+    ReadoutLines,     // the readout's captions, WidestReadoutMass and WidestReadoutDeviation
 };
 
 // The widest texts a value box shows: an angle ("-89,9", "359,9") and the
@@ -94,9 +96,10 @@ enum class TextFit {
 inline constexpr std::array<std::string_view, 2> WidestAngleTexts{"-88,8", "888,8"};
 inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"};
 // The readout's lines: its two captions and the widest values it shows (the
-// mass at the smallest a; a deviation above a few hundred mas is not reached).
-inline constexpr std::array<std::string_view, 4> WidestReadoutTexts{
-    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen", "8888 mas"};
+// mass at the smallest a, before its unit; a deviation above a few hundred
+// mas is not reached). The words are those of the user's language.
+inline constexpr std::string_view WidestReadoutMass = "0,000029";
+inline constexpr std::string_view WidestReadoutDeviation = "8888 mas";
 
 struct ControlDesign {
     std::string_view Name{};
@@ -134,7 +137,7 @@ using enum ControlKind;
 
 // clang-format off
 inline constexpr std::array Form1Controls{
-    ControlDesign{.Name = "Form1", .Kind = Form, .Place = {107, 121, 886, 1032}, .Caption = "Stern S2 ",
+    ControlDesign{.Name = "Form1", .Kind = Form, .Place = {107, 121, 886, 1032}, .Caption = N_("Stern S2 "),
                   .Font = FontDesign{11, false}, .Background = Grey(92)},
     ControlDesign{.Name = "Shape1", .Kind = Shape, .Parent = "Form1", .Background = Grey(82)},
 
@@ -142,16 +145,16 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel1", .Kind = Panel, .Parent = "Form1", .Place = {8, 608, 1017, 129},
                   .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
     ControlDesign{.Name = "Label1", .Kind = Label, .Parent = "Panel1", .Place = {432, 16, 100, 16},
-                  .Caption = "Exzentrizität  e", .Fit = TextFit::Caption},
+                  .Caption = N_("Exzentrizität  e"), .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label2", .Kind = Label, .Parent = "Panel1", .Place = {256, 96, 282, 16},
-                  .Caption = "Große Halbachse a  (in Bogensekunden)", .Fit = TextFit::Caption},
+                  .Caption = N_("Große Halbachse a  (in Bogensekunden)"), .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label3", .Kind = Label, .Parent = "Panel1", .Place = {344, 56, 187, 16},
-                  .Caption = "Periastronwinkel       (Grad)", .Fit = TextFit::Caption},
+                  .Caption = N_("Periastronwinkel       (Grad)"), .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label9", .Kind = Label, .Parent = "Panel1", .Place = {464, 50, 15, 23},
                   .Caption = "ω", .Font = FontDesign{19, false, false, false, FontRole::Symbol},
                   .TextColour = White},
     ControlDesign{.Name = "Label10", .Kind = Label, .Parent = "Panel1", .Place = {16, 56, 178, 16},
-                  .Caption = "Eigenschaften der Ellipse", .Font = HeadingFont, .TextColour = White,
+                  .Caption = N_("Eigenschaften der Ellipse"), .Font = HeadingFont, .TextColour = White,
                   .Fit = TextFit::Caption},
     ControlDesign{.Name = "ScrollBar1", .Kind = Slider, .Parent = "Panel1", .Place = {544, 21, 329, 12},
                   .Range = SliderPositions::EccentricityRange, .Event = Handler::ScrollBar1Change},
@@ -168,22 +171,22 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Edit3", .Kind = ValueBox, .Parent = "Panel1", .Place = {880, 56, 49, 22},
                   .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
     ControlDesign{.Name = "Button4", .Kind = Button, .Parent = "Panel1", .Place = {937, 56, 49, 23},
-                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = White,
+                  .Caption = N_("Null"), .Font = SmallButtonFont, .TextColour = White,
                   .Event = Handler::Button4Click},
 
     // The switch panel, with the tip panel inside it.
     ControlDesign{.Name = "Panel2", .Kind = Panel, .Parent = "Form1", .Place = {816, 8, 209, 329},
                   .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
     ControlDesign{.Name = "Button3", .Kind = Button, .Parent = "Panel2", .Place = {38, 280, 123, 25},
-                  .Caption = "Ende", .Event = Handler::Button3Click},
+                  .Caption = N_("Ende"), .Event = Handler::Button3Click},
     ControlDesign{.Name = "Button2", .Kind = Button, .Parent = "Panel2", .Place = {38, 240, 123, 25},
-                  .Caption = "Info", .Event = Handler::Button2Click},
+                  .Caption = N_("Info"), .Event = Handler::Button2Click},
     ControlDesign{.Name = "CheckBox1", .Kind = CheckBox, .Parent = "Panel2", .Place = {38, 24, 145, 17},
-                  .Caption = "Modell-Ellipse", .Checked = true, .Event = Handler::CheckBox1Click},
+                  .Caption = N_("Modell-Ellipse"), .Checked = true, .Event = Handler::CheckBox1Click},
     ControlDesign{.Name = "CheckBox2", .Kind = CheckBox, .Parent = "Panel2", .Place = {38, 56, 145, 17},
-                  .Caption = "S2-Ellipse", .Checked = false, .Event = Handler::CheckBox2Click},
+                  .Caption = N_("S2-Ellipse"), .Checked = false, .Event = Handler::CheckBox2Click},
     ControlDesign{.Name = "Button9", .Kind = Button, .Parent = "Panel2", .Place = {40, 200, 121, 25},
-                  .Caption = "Tipp", .Event = Handler::Button9Click},
+                  .Caption = N_("Tipp"), .Event = Handler::Button9Click},
     // The readout between "S2-Ellipse" and "Tipp", in the panel's font and
     // white, under the tip panel; its four lines are set by the handlers,
     // and it is shown only while both switches are on.
@@ -194,7 +197,7 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
                   .Image = BuiltInImage::Tip},
     ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
-                  .Caption = "Tipp schließen", .Event = Handler::Button1Click},
+                  .Caption = N_("Tipp schließen"), .Event = Handler::Button1Click},
 
     // The drawing panel: two hidden source pictures under the drawing area.
     ControlDesign{.Name = "Panel3", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 800, 594},
@@ -210,11 +213,11 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel4", .Kind = Panel, .Parent = "Form1", .Place = {816, 344, 209, 257},
                   .Font = PanelFont, .TextColour = White, .Background = PanelGrey},
     ControlDesign{.Name = "Label5", .Kind = Label, .Parent = "Panel4", .Place = {8, 161, 100, 32},
-                  .Caption = "Winkel       zur\nKnotenlinie", .Fit = TextFit::Caption},
+                  .Caption = N_("Winkel       zur\nKnotenlinie"), .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label4", .Kind = Label, .Parent = "Panel4", .Place = {10, 80, 131, 16},
-                  .Caption = "Inklination    (Grad)", .Fit = TextFit::Caption},
+                  .Caption = N_("Inklination    (Grad)"), .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label6", .Kind = Label, .Parent = "Panel4", .Place = {64, 8, 80, 16},
-                  .Caption = "Bahnebene", .Font = HeadingFont, .TextColour = White, .Fit = TextFit::Caption},
+                  .Caption = N_("Bahnebene"), .Font = HeadingFont, .TextColour = White, .Fit = TextFit::Caption},
     ControlDesign{.Name = "Label7", .Kind = Label, .Parent = "Panel4", .Place = {62, 158, 13, 19},
                   .Caption = "Ω", .Font = FontDesign{15, true, false, false, FontRole::Symbol},
                   .TextColour = White},
@@ -226,12 +229,12 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Edit5", .Kind = ValueBox, .Parent = "Panel4", .Place = {160, 192, 41, 22},
                   .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
     ControlDesign{.Name = "Button7", .Kind = Button, .Parent = "Panel4", .Place = {160, 176, 41, 15},
-                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = Black,
+                  .Caption = N_("Null"), .Font = SmallButtonFont, .TextColour = Black,
                   .Event = Handler::Button7Click},
     ControlDesign{.Name = "ScrollBar4", .Kind = Slider, .Parent = "Panel4", .Place = {8, 101, 145, 12},
                   .Range = SliderPositions::InclinationRange, .Event = Handler::ScrollBar4Change},
     ControlDesign{.Name = "Button5", .Kind = Button, .Parent = "Panel4", .Place = {160, 80, 41, 15},
-                  .Caption = "Null", .Font = SmallButtonFont, .TextColour = White,
+                  .Caption = N_("Null"), .Font = SmallButtonFont, .TextColour = White,
                   .Event = Handler::Button5Click},
     ControlDesign{.Name = "Edit4", .Kind = ValueBox, .Parent = "Panel4", .Place = {160, 96, 41, 22},
                   .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
@@ -243,7 +246,7 @@ inline constexpr std::array Form1Controls{
                   .Image = BuiltInImage::Info},
     // Bold, in the style's ordinary text colour.
     ControlDesign{.Name = "Button8", .Kind = Button, .Parent = "Panel5", .Place = {432, 684, 161, 33},
-                  .Caption = "zum Programm", .Font = FontDesign{13, true}, .Event = Handler::Button8Click},
+                  .Caption = N_("zum Programm"), .Font = FontDesign{13, true}, .Event = Handler::Button8Click},
 };
 // clang-format on
 
@@ -281,8 +284,14 @@ std::optional<ControlId> ParentOf(ControlId id);
 // ancestor's; a text colour of none is the style's own.
 FontDesign EffectiveFont(ControlId id);
 std::optional<Colour> EffectiveTextColour(ControlId id);
-// The texts that must fit the control's width (see TextFit).
-std::vector<std::string_view> TextsToFit(ControlId id);
+// The caption in the language of `texts`.
+std::string_view CaptionOf(ControlId id, const Catalogue& texts = SourceCatalogue());
+// The texts that must fit the control's width (see TextFit), in the language
+// of `texts`.
+std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts = SourceCatalogue());
+
+// The readout's words in the language of `texts`.
+ReadoutWords TranslatedReadoutWords(const Catalogue& texts);
 
 // The drawing area; its size in the table is the raster's, which FormCreate
 // creates with this size.

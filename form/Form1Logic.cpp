@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "form/ShellTexts.h"
 #include "orbit/CheckErrors.h"
 #include "scene/RedrawScene.h"
 #include "scene/RefreshBackground.h"
@@ -20,8 +21,10 @@ constexpr ControlId ReadoutLabel = IdOf("Label11");
 
 }  // namespace
 
-Form1Logic::Form1Logic(FormShell& shell, BackgroundPictures pictures)
+Form1Logic::Form1Logic(FormShell& shell, BackgroundPictures pictures, const Catalogue& texts)
     : shell_(shell),
+      texts_(texts),
+      readoutWords_(TranslatedReadoutWords(texts)),
       pictures_(std::move(pictures)),
       views_{pictures_.Blank.View(), pictures_.ObservedOrbit.View()},
       readoutVisible_(Design(ReadoutLabel).VisibleAtStart) {}
@@ -39,9 +42,9 @@ void Form1Logic::Report(Steps&& steps) noexcept {
         steps();
         return;
     } catch (const std::exception& error) {
-        message = error.what();
+        message = texts_(error.what());
     } catch (...) {
-        message = "Unbekannter Fehler";
+        message = texts_(texts::UnknownError);
     }
     shell_.ShowErrorMessage(message);
 }
@@ -163,7 +166,7 @@ void Form1Logic::Call(SceneRoutine routine) {
 void Form1Logic::UpdateReadout() {
     const bool shown = ReadoutShown(ReadSwitches());
     if (shown) {
-        readout_.Update(state_, shell_.DecimalSeparator());
+        readout_.Update(state_, shell_.DecimalSeparator(), readoutWords_);
         shell_.SetText(ReadoutLabel, readout_.Text());
     }
     if (shown != readoutVisible_) {

@@ -6,10 +6,13 @@
 // front-end owns the controls and reaches them through FormShell.
 //
 // A front-end:
-//   1. builds its controls by walking Form1Controls in order, each in its
-//      start state (start positions, check states, visibility), names them
-//      for screen readers (AccessibleTexts) and sets the TabOrder;
-//   2. decodes the two background pictures and creates Form1Logic with them;
+//   1. chooses the user's catalogue (ChooseCatalogue), builds its controls by
+//      walking Form1Controls in order, each in its start state (start
+//      positions, check states, visibility) with its caption in that
+//      language, names them for screen readers (AccessibleTexts) and sets
+//      the TabOrder;
+//   2. decodes the two background pictures and creates Form1Logic with them
+//      and the catalogue;
 //   3. calls FormCreate() once;
 //   4. only then connects each control's event (ControlDesign::Event) to
 //      Run(event): a slider's change of position from any source but
@@ -22,6 +25,7 @@
 
 #include "form/DecodedPicture.h"
 #include "form/Form1Access.h"
+#include "form/Catalogue.h"
 #include "form/Form1Layout.h"
 #include "form/FormShell.h"
 #include "readout/Readout.h"
@@ -31,8 +35,9 @@ namespace stern {
 
 class Form1Logic : private SceneControls {
   public:
-    // `shell` must outlive the logic.
-    Form1Logic(FormShell& shell, BackgroundPictures pictures);
+    // `shell` must outlive the logic; `texts`, a catalogue of Catalogues(),
+    // is the language of the readout and the error messages.
+    Form1Logic(FormShell& shell, BackgroundPictures pictures, const Catalogue& texts = SourceCatalogue());
     ~Form1Logic() override;
     Form1Logic(const Form1Logic&) = delete;
     Form1Logic& operator=(const Form1Logic&) = delete;
@@ -49,6 +54,7 @@ class Form1Logic : private SceneControls {
     void Run(Handler handler) noexcept;
 
     const OrbitState& State() const { return state_; }
+    const Catalogue& Texts() const { return texts_; }
     // The raster, or nullptr before FormCreate and after "Ende".
     const OffscreenImage* Offscreen() const { return offscreen_.get(); }
     const ScenePictures& Pictures() const { return views_; }
@@ -80,6 +86,8 @@ class Form1Logic : private SceneControls {
     void ShowValueTexts(const ValueTexts& texts) override;
 
     FormShell& shell_;
+    const Catalogue& texts_;
+    ReadoutWords readoutWords_;
     BackgroundPictures pictures_;
     ScenePictures views_;
     OrbitState state_;

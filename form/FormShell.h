@@ -46,7 +46,8 @@ class FormShell : public DrawingArea {
     // run inside, each through Form1Logic::Run, and report their own errors.
     // A front-end with nothing to wait for returns at once.
     virtual void ProcessPendingMessages() = 0;
-    // A modal box titled "Stern S2" with the UTF-8 message and an OK button;
+    // A modal box with the UTF-8 message, titled and with its one button as
+    // texts::ErrorBoxTitle and texts::ErrorBoxButton say in the user's language;
     // returns when it is closed. Events handled meanwhile are handlers of
     // their own.
     virtual void ShowErrorMessage(std::string_view message) = 0;

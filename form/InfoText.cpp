@@ -4,7 +4,7 @@
 
 namespace stern {
 
-const char* const InfoParagraphHtml =
+const char* const InfoParagraphHtml = N_(
     "Im Zentrum der Milch&shy;straße sitzt ein <b>super&shy;masse&shy;reiches Schwarzes "
     "Loch</b>, das von vielen Sternen auf ganz unter&shy;schied&shy;lichen Bahnen umkreist "
     "wird. Die Bahn des Sterns <b>S2</b> wurde in den letzten zwei Jahr&shy;zehnten mit "
@@ -18,13 +18,13 @@ const char* const InfoParagraphHtml =
     "Beob&shy;achter daher ver&shy;borgen. Mit diesem Programm findest du die <b>drei "
     "Winkel</b>, die <b>große Halbachse</b> und die <b>Exzen&shy;trizi&shy;tät</b> durch "
     "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
-    "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.";
+    "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.");
 
-std::string InfoParagraphText() {
+std::string InfoParagraphText(const Catalogue& texts) {
     // The paragraph holds only <b>, </b> and &shy;: drop the tags and the
     // soft hyphens, keep everything else as it is.
     constexpr std::string_view SoftHyphen = "&shy;";
-    const std::string_view html = InfoParagraphHtml;
+    const std::string_view html = texts(InfoParagraphHtml);
     std::string text;
     text.reserve(html.size());
     for (std::size_t k = 0; k < html.size();) {

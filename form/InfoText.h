@@ -5,16 +5,19 @@
 
 #include <string>
 
+#include "form/Catalogue.h"
+
 namespace stern {
 
-inline constexpr const char* InfoTitle = "Anpassung der S2-Ellipse";
+inline constexpr const char* InfoTitle = N_("Anpassung der S2-Ellipse");
 
 // The paragraph as rich text: key phrases in bold (<b>), soft hyphens
 // (&shy;) in the long words so that the justified lines stay even. No other
-// markup or entity.
+// markup or entity, in any language.
 extern const char* const InfoParagraphHtml;
 
-// The paragraph as plain text, without markup and soft hyphens.
-std::string InfoParagraphText();
+// The paragraph in the language of `texts` as plain text, without markup and
+// soft hyphens.
+std::string InfoParagraphText(const Catalogue& texts = SourceCatalogue());
 
 }  // namespace stern

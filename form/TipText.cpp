@@ -4,19 +4,19 @@
 
 namespace stern {
 
-std::array<TipValue, 4> TipValues() {
+std::array<TipValue, 4> TipValues(const Catalogue& texts) {
     OrbitState state;
-    const ValueTexts texts = ComputeParameters(SolutionPositions, state, ",");
-    return {{{"e", texts.Eccentricity},
-             {"ω", texts.PeriastronAngle + "°"},
-             {"i", texts.Inclination + "°"},
-             {"Ω", texts.NodeAngle + "°"}}};
+    const ValueTexts values = ComputeParameters(SolutionPositions, state, std::string(texts(TipDecimalSeparator)));
+    return {{{"e", values.Eccentricity},
+             {"ω", values.PeriastronAngle + "°"},
+             {"i", values.Inclination + "°"},
+             {"Ω", values.NodeAngle + "°"}}};
 }
 
-std::string TipText() {
-    std::string text = std::string(TipRequestLines[0]) + ' ' + TipRequestLines[1] + ' ';
+std::string TipText(const Catalogue& texts) {
+    std::string text = std::string(texts(TipRequestLines[0])) + ' ' + std::string(texts(TipRequestLines[1])) + ' ';
     const char* separator = "";
-    for (const TipValue& value : TipValues()) {
+    for (const TipValue& value : TipValues(texts)) {
         text += separator + value.Name + " = " + value.Value;
         separator = ", ";
     }

@@ -6,10 +6,16 @@
 #include <array>
 #include <string>
 
+#include "form/Catalogue.h"
+
 namespace stern {
 
 // The request, in the two lines the picture shows.
-inline constexpr const char* TipRequestLines[2] = {"Wähle die folgenden", "Parameterwerte:"};
+inline constexpr const char* TipRequestLines[2] = {N_("Wähle die folgenden"), N_("Parameterwerte:")};
+
+// The decimal separator of the tip's values, which the picture of each
+// language shows as its readers write numbers.
+inline constexpr const char* TipDecimalSeparator = N_(",");
 
 struct TipValue {
     std::string Name;   // UTF-8
@@ -17,10 +23,11 @@ struct TipValue {
 };
 
 // e, omega, i and Omega at SolutionPositions, formatted as the value boxes
-// show them to a German user. The tip gives no value for the semi-major axis.
-std::array<TipValue, 4> TipValues();
+// show them, with the separator of the language of `texts`. The tip gives no
+// value for the semi-major axis.
+std::array<TipValue, 4> TipValues(const Catalogue& texts = SourceCatalogue());
 
 // The whole tip on one line, for screen readers.
-std::string TipText();
+std::string TipText(const Catalogue& texts = SourceCatalogue());
 
 }  // namespace stern

@@ -40,12 +40,13 @@ double Readout::MeanDistancePixelsByEverySegment(const OrbitState& state) {
                         [this](ScenePoint p) { return SquaredDistanceByEverySegment(line_, p); });
 }
 
-const ReadoutValues& Readout::Update(const OrbitState& state, std::string_view decimalSeparator) {
+const ReadoutValues& Readout::Update(const OrbitState& state, std::string_view decimalSeparator,
+                                     const ReadoutWords& words) {
     using Real = long double;
     const double meanPixels = MeanDistancePixels(state);
     values_.DeviationMas = static_cast<double>(Real(meanPixels) * Real(MasPerScenePixel()));
     values_.MassSolar = KeplerMass(state);
-    FormatReadout(values_, decimalSeparator, text_);
+    FormatReadout(values_, decimalSeparator, text_, words);
     return values_;
 }
 

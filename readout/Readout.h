@@ -31,8 +31,10 @@ class Readout {
     Readout();
 
     // The values for the model `state` (its elements; the pixel anchors are
-    // set afresh), and their text with the user's decimal separator.
-    const ReadoutValues& Update(const OrbitState& state, std::string_view decimalSeparator);
+    // set afresh), and their text with the user's decimal separator, in the
+    // words given.
+    const ReadoutValues& Update(const OrbitState& state, std::string_view decimalSeparator,
+                                const ReadoutWords& words = {});
 
     const ReadoutValues& Values() const { return values_; }
     const std::string& Text() const { return text_; }

@@ -48,13 +48,18 @@ void AppendTwoSignificantDigits(std::string& out, double value, std::string_view
     }
 }
 
-void FormatReadout(const ReadoutValues& values, std::string_view decimalSeparator, std::string& out) {
+void FormatReadout(const ReadoutValues& values, std::string_view decimalSeparator, std::string& out,
+                   const ReadoutWords& words) {
     out.clear();
-    out += "Abweichung von den Messungen:\n";
+    out += words.Deviation;
+    out += '\n';
     AppendTwoSignificantDigits(out, values.DeviationMas, decimalSeparator);
-    out += " mas\nMasse des Schwarzen Lochs:\n";
+    out += " mas\n";
+    out += words.Mass;
+    out += '\n';
     AppendTwoSignificantDigits(out, values.MassSolar / 1e6, decimalSeparator);
-    out += " Mio. Sonnenmassen";
+    out += ' ';
+    out += words.MillionSolarMasses;
 }
 
 }  // namespace stern

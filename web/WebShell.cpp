@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "form/ChooseLanguage.h"
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -21,12 +22,13 @@ WebShell::~WebShell() = default;
 
 void WebShell::Start() {
     val document = Document();
-    SetAttribute(document["documentElement"], "lang", "de");
+    texts_ = &ChooseCatalogue(UsableLanguages());
+    SetAttribute(document["documentElement"], "lang", std::string(texts_->Language));
     for (std::size_t k = 0; k < ControlCount; ++k) Build(ControlId{static_cast<std::uint8_t>(k)});
     Describe();
     SetTabOrder();
     logic_ = std::make_unique<Form1Logic>(
-        *this, BackgroundPictures{Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)});
+        *this, BackgroundPictures{Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)}, *texts_);
     logic_->FormCreate();
     // Only now, so that building the page ran no handler.
     Connect();
@@ -108,6 +110,14 @@ std::string WebShell::DecimalSeparator() const {
     separatorLanguage_ = name;
     separator_ = SeparatorOf(language);
     return separator_;
+}
+
+std::vector<std::string> WebShell::UsableLanguages() {
+    const val tags = val::module_property("sternUsableLanguages")(val::global("navigator")["languages"]);
+    std::vector<std::string> languages;
+    const int count = tags["length"].as<int>();
+    for (int k = 0; k < count; ++k) languages.push_back(tags[k].as<std::string>());
+    return languages;
 }
 
 std::string WebShell::SeparatorOf(const val& language) {

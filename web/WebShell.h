@@ -69,7 +69,13 @@ class WebShell final : public FormShell {
     val Focusable(ControlId id) const;
     // The decimal separator that Intl gives for a language.
     static std::string SeparatorOf(const val& language);
+    // The browser's languages, without the tags Intl rejects.
+    static std::vector<std::string> UsableLanguages();
+    // The name of a picture with text in the page's table, in the page's language.
+    std::string PictureKey(BuiltInImage image) const;
 
+    // The language of the page: chosen once, at start.
+    const Catalogue* texts_ = &SourceCatalogue();
     EventHub hub_;
     std::unique_ptr<Form1Logic> logic_;
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());

@@ -48,16 +48,18 @@ const char* KindClass(ControlKind kind) {
     return "";
 }
 
-// The names of the pictures in the page's table of embedded pictures.
-const char* PictureKey(BuiltInImage image) {
+}  // namespace
+
+// The names of the pictures in the page's table of embedded pictures: the
+// language's picture folder and the picture ("en/Info"); none for a picture
+// the page does not show.
+std::string WebShell::PictureKey(BuiltInImage image) const {
     switch (image) {
-        case BuiltInImage::Info: return "Info";
-        case BuiltInImage::Tip: return "Tip";
-        default: return nullptr;
+        case BuiltInImage::Info: return PictureFolder(*texts_) + "Info";
+        case BuiltInImage::Tip: return PictureFolder(*texts_) + "Tip";
+        default: return {};
     }
 }
-
-}  // namespace
 
 // --- Building the page ------------------------------------------------------
 
@@ -72,7 +74,7 @@ val WebShell::MakeElement(ControlId id) {
         case ControlKind::Label: {
             val label = CreateElement("div");
             val text = CreateElement("span");
-            text.set("textContent", Str(design.Caption));
+            text.set("textContent", Str(CaptionOf(id, *texts_)));
             label.call<void>("appendChild", text);
             return label;
         }
@@ -89,7 +91,7 @@ val WebShell::MakeElement(ControlId id) {
         case ControlKind::Button: {
             val button = CreateElement("button");
             SetAttribute(button, "type", "button");
-            button.set("textContent", Str(design.Caption));
+            button.set("textContent", Str(CaptionOf(id, *texts_)));
             return button;
         }
         case ControlKind::CheckBox: {
@@ -98,7 +100,7 @@ val WebShell::MakeElement(ControlId id) {
             SetAttribute(box, "type", "checkbox");
             box.set("checked", design.Checked);
             val text = CreateElement("span");
-            text.set("textContent", Str(design.Caption));
+            text.set("textContent", Str(CaptionOf(id, *texts_)));
             label.call<void>("appendChild", box);
             label.call<void>("appendChild", text);
             return label;
@@ -106,7 +108,7 @@ val WebShell::MakeElement(ControlId id) {
         case ControlKind::Picture: {
             val picture = CreateElement("img");
             SetAttribute(picture, "draggable", "false");
-            if (const char* key = PictureKey(design.Image)) {
+            if (const std::string key = PictureKey(design.Image); !key.empty()) {
                 // The sharper twice-resolution picture where the screen has
                 // the pixels for it; the browser picks by devicePixelRatio.
                 // The resolution follows the screen (ShowPictures).
@@ -164,7 +166,7 @@ void WebShell::Build(ControlId id) {
         SetStyle(element, "height", Px(layoutHeight_));
         SetStyle(element, "background-color", "transparent");  // the backdrop shows
         ApplyFont(element, id);
-        document.set("title", Str(design.Caption));
+        document.set("title", Str(CaptionOf(id, *texts_)));
         document["body"].call<void>("appendChild", element);
         form_ = element;
     } else if (design.Kind == ControlKind::Shape) {
@@ -191,7 +193,7 @@ void WebShell::Build(ControlId id) {
 }
 
 void WebShell::Describe() {
-    for (const AccessibleText& text : AccessibleTexts()) {
+    for (const AccessibleText& text : AccessibleTexts(*texts_)) {
         val element = Focusable(text.Control);
         if (Design(text.Control).Kind == ControlKind::Picture || Design(text.Control).Kind == ControlKind::PaintBox) {
             SetAttribute(element, "role", "img");
@@ -253,7 +255,7 @@ void WebShell::FitTexts() {
     val measure = canvas.call<val>("getContext", std::string("2d"));
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
-        const std::vector<std::string_view> texts = TextsToFit(id);
+        const std::vector<std::string> texts = TextsToFit(id, *texts_);
         if (texts.empty()) continue;
         measure.set("font", CssFont(EffectiveFont(id)));
         double widest = 0.0;
@@ -313,9 +315,9 @@ void WebShell::ShowPictures(int resolution) {
     pictureResolution_ = resolution;
     val pictures = val::global("SternPictures");
     for (std::size_t k = 0; k < ControlCount; ++k) {
-        const char* key = PictureKey(Form1Controls[k].Image);
-        if (Form1Controls[k].Kind != ControlKind::Picture || key == nullptr) continue;
-        val sharp = pictures[std::string(key) + "@2x"];
+        const std::string key = PictureKey(Form1Controls[k].Image);
+        if (Form1Controls[k].Kind != ControlKind::Picture || key.empty()) continue;
+        val sharp = pictures[key + "@2x"];
         elements_[k].set("src", resolution == 2 && !sharp.isUndefined() ? sharp : pictures[key]);
     }
 }

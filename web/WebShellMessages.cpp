@@ -1,5 +1,6 @@
 // The error box over the page and the end page after "Ende".
 
+#include "form/ShellTexts.h"
 #include "web/WebShell.h"
 
 namespace stern::web {
@@ -28,7 +29,7 @@ void WebShell::ShowNextError() {
     val title = CreateElement("div");
     AddClass(title, "message-title");
     title.set("id", std::string("message-title"));
-    title.set("textContent", std::string("Stern S2"));
+    title.set("textContent", std::string((*texts_)(texts::ErrorBoxTitle)));
     val text = CreateElement("div");
     AddClass(text, "message-text");
     text.set("id", std::string("message-text"));
@@ -36,7 +37,7 @@ void WebShell::ShowNextError() {
     val ok = CreateElement("button");
     SetAttribute(ok, "type", "button");
     AddClass(ok, "message-ok");
-    ok.set("textContent", std::string("OK"));
+    ok.set("textContent", std::string((*texts_)(texts::ErrorBoxButton)));
     box.call<void>("appendChild", title);
     box.call<void>("appendChild", text);
     box.call<void>("appendChild", ok);
@@ -76,10 +77,9 @@ void WebShell::Close() {
     end.set("id", std::string("EndPage"));
     AddClass(end, "end-page");
     val heading = CreateElement("h1");
-    heading.set("textContent", std::string("Stern S2 ist beendet."));
+    heading.set("textContent", std::string((*texts_)(texts::EndHeading)));
     val text = CreateElement("p");
-    text.set("textContent",
-             std::string("Sie können diesen Tab jetzt schließen. Neu laden startet das Programm von vorn."));
+    text.set("textContent", std::string((*texts_)(texts::EndText)));
     end.call<void>("appendChild", heading);
     end.call<void>("appendChild", text);
     Document()["body"].call<void>("appendChild", end);

@@ -9,6 +9,17 @@ Module['sternListen'] = function (target, type, id, passive) {
 Module['sternAfter'] = function (milliseconds, id) {
   return setTimeout(function () { Module['sternDispatch'](id, null); }, milliseconds);
 };
+// The browser's languages that Intl accepts as tags: its verdict on a tag is
+// an exception, which only script can catch.
+Module['sternUsableLanguages'] = function (tags) {
+  return Array.from(tags || []).filter(function (tag) {
+    try {
+      return Intl.getCanonicalLocales(tag).length === 1;
+    } catch (error) {
+      return false;
+    }
+  });
+};
 // The raster's bytes in the canvas order R, G, B, A, straight from the
 // module's memory: the view is made afresh at each call, because a grown
 // memory detaches the old one.

@@ -18,12 +18,12 @@ namespace {
 
 const QColor Ink{30, 30, 30};
 
-void DrawText(QPainter& painter) {
+void DrawText(QPainter& painter, const Catalogue& texts) {
     constexpr double Left = 30.0, Width = 404.0;
     painter.setPen(Ink);
     painter.setFont(PictureFont(21, true));
     painter.drawText(QRectF(Left, 26.0, Width, 32.0), Qt::AlignHCenter | Qt::AlignBottom,
-                     QString::fromUtf8(InfoTitle));
+                     QString::fromUtf8(texts(InfoTitle)));
     painter.setPen(QPen(Ink, 1.0));
     painter.drawLine(QPointF(Left, 70.5), QPointF(Left + Width, 70.5));
 
@@ -34,7 +34,7 @@ void DrawText(QPainter& painter) {
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
     document.setHtml(QStringLiteral("<p style=\"line-height: 155%; color: #1e1e1e\">") +
-                     QString::fromUtf8(InfoParagraphHtml) + QStringLiteral("</p>"));
+                     QString::fromUtf8(texts(InfoParagraphHtml)) + QStringLiteral("</p>"));
     document.setTextWidth(Width);
     painter.save();
     painter.translate(Left, 90.0);
@@ -141,7 +141,7 @@ void DrawBlackHole(QPainter& painter, const PlotFrame& f) {
 
 }  // namespace
 
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale) {
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale, const Catalogue& texts) {
     // Drawn in layout pixels on an image of `scale` pixels per layout pixel,
     // so that text, lines and markers are rendered at the full resolution.
     QImage image(920 * scale, 650 * scale, QImage::Format_RGB888);
@@ -151,7 +151,7 @@ QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
-    DrawText(painter);
+    DrawText(painter, texts);
 
     // The measurements reach -0.072" in right ascension and -0.011" in
     // declination with their errors, so the axes run a little past the

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "form/Catalogue.h"
 #include "readout/Astrometry.h"
 
 namespace stern {
@@ -15,9 +16,10 @@ QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points);
 // 920 x 650 layout pixels: the task in words on the left, the measured orbit
 // plotted on the right. `scale` device pixels per layout pixel: 2 draws the
 // same page at twice the resolution (1840 x 1300) for high-density screens.
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale = 1);
+// The words in the language of `texts`.
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale, const Catalogue& texts);
 // 159 x 174 layout pixels: the solution values as the value boxes show them;
-// at `scale` 2, 318 x 348 pixels.
-QImage MakeTipPicture(int scale = 1);
+// at `scale` 2, 318 x 348 pixels. The words in the language of `texts`.
+QImage MakeTipPicture(int scale, const Catalogue& texts);
 
 }  // namespace stern

@@ -10,7 +10,7 @@
 
 namespace stern {
 
-QImage MakeTipPicture(int scale) {
+QImage MakeTipPicture(int scale, const Catalogue& texts) {
     // Drawn in layout pixels; `scale` pixels per layout pixel.
     QImage image(159 * scale, 174 * scale, QImage::Format_RGB888);
     image.setDevicePixelRatio(scale);
@@ -22,15 +22,15 @@ QImage MakeTipPicture(int scale) {
     constexpr double Left = 9.0;
     const QFont heading = PictureFont(13);
     painter.setFont(heading);
-    painter.drawText(QPointF(Left, 26.0), QString::fromUtf8(TipRequestLines[0]));
-    painter.drawText(QPointF(Left, 45.0), QString::fromUtf8(TipRequestLines[1]));
+    painter.drawText(QPointF(Left, 26.0), QString::fromUtf8(texts(TipRequestLines[0])));
+    painter.drawText(QPointF(Left, 45.0), QString::fromUtf8(texts(TipRequestLines[1])));
 
     const QFont values = PictureFont(17);
     painter.setFont(values);
     const QFontMetricsF metrics(values);
     // The names right-aligned against the "=" column, one step indented.
     const double equalsX = Left + 30.0;
-    const auto tips = TipValues();
+    const auto tips = TipValues(texts);
     for (std::size_t k = 0; k < tips.size(); ++k) {
         const double baseline = 82.0 + 26.0 * static_cast<double>(k);
         const QString name = QString::fromStdString(tips[k].Name);

@@ -5,6 +5,7 @@
 // Both default to the source tree's assets/ and its astrometry file. The
 // output is the same on every run with the same fonts.
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -37,10 +38,15 @@ int main(int argc, char** argv) {
 
         Save(stern::MakeBlankPicture(), dir + "/BlankPicture.png");
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
-        Save(stern::MakeInfoPicture(points), dir + "/InfoPicture.png");
-        Save(stern::MakeTipPicture(), dir + "/TipPicture.png");
-        Save(stern::MakeInfoPicture(points, 2), dir + "/InfoPicture@2x.png");
-        Save(stern::MakeTipPicture(2), dir + "/TipPicture@2x.png");
+        // The pictures with text, once per language, each in its folder.
+        for (const stern::Catalogue& texts : stern::Catalogues()) {
+            const QString folder = dir + QLatin1Char('/') + QString::fromStdString(stern::PictureFolder(texts));
+            if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+            Save(stern::MakeInfoPicture(points, 1, texts), folder + "InfoPicture.png");
+            Save(stern::MakeTipPicture(1, texts), folder + "TipPicture.png");
+            Save(stern::MakeInfoPicture(points, 2, texts), folder + "InfoPicture@2x.png");
+            Save(stern::MakeTipPicture(2, texts), folder + "TipPicture@2x.png");
+        }
         // The icon set: stern-s2.png is the 32-pixel icon the program embeds,
         // the other sizes are stern-s2-<size>.png. The .ico starts with the
         // 16-colour 32-pixel image and adds the larger sizes.
