@@ -17,7 +17,9 @@ QStyle* CreateBuiltInStyle(const QString& name) {
 bool ActivateStyle(const QString& name, const Catalogue& texts) {
     QStyle* style = CreateBuiltInStyle(name);
     if (style == nullptr) {
-        ShowErrorMessage(nullptr, QString::fromStdString(texts.Format(texts::StyleNotFound, name.toStdString())), texts);
+        ShowErrorMessage(
+            nullptr, QString::fromStdString(texts.Format(texts::StyleNotFound, name.toStdString())),
+            texts);
         return false;
     }
     QApplication::setStyle(style);  // the application takes ownership

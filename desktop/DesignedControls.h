@@ -24,7 +24,8 @@ QFont DesignedFont(const FontDesign& design);
 // A new widget for one row of the table (any kind but the window and the
 // drawing area), as a child of `parent`, in the row's start state.
 // `picture` is the picture of a picture control.
-QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage& picture, const Catalogue& texts);
+QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage& picture,
+                     const Catalogue& texts);
 
 // Applies what every kind shares: name, place, own font, text colour and
 // background.

@@ -14,6 +14,7 @@ QString MessageBoxTitle(const Catalogue& texts = SourceCatalogue());
 
 // A modal error box with the critical icon and one OK button, its title and
 // button in the language of `texts`.
-void ShowErrorMessage(QWidget* parent, const QString& message, const Catalogue& texts = SourceCatalogue());
+void ShowErrorMessage(QWidget* parent, const QString& message,
+                      const Catalogue& texts = SourceCatalogue());
 
 }  // namespace stern

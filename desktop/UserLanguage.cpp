@@ -1,9 +1,8 @@
 #include "desktop/UserLanguage.h"
 
+#include <QLocale>
 #include <string>
 #include <vector>
-
-#include <QLocale>
 
 #include "form/ChooseLanguage.h"
 
@@ -11,7 +10,8 @@ namespace stern {
 
 const Catalogue& UserCatalogue() {
     std::vector<std::string> languages;
-    for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+    for (const QString& language : QLocale::system().uiLanguages())
+        languages.push_back(language.toStdString());
     return ChooseCatalogue(languages);
 }
 

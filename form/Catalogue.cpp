@@ -5,10 +5,9 @@
 namespace stern {
 
 std::string_view Catalogue::operator()(std::string_view source) const {
-    const auto found = std::lower_bound(Entries.begin(), Entries.end(), source,
-                                        [](const CatalogueEntry& entry, std::string_view text) {
-                                            return entry.Source < text;
-                                        });
+    const auto found = std::lower_bound(
+        Entries.begin(), Entries.end(), source,
+        [](const CatalogueEntry& entry, std::string_view text) { return entry.Source < text; });
     return found != Entries.end() && found->Source == source ? found->Translation : source;
 }
 
@@ -28,7 +27,8 @@ const Catalogue* FindCatalogue(std::string_view language) {
 }
 
 std::string PictureFolder(const Catalogue& texts) {
-    return texts.Language == SourceCatalogue().Language ? std::string() : std::string(texts.Language) + '/';
+    return texts.Language == SourceCatalogue().Language ? std::string()
+                                                        : std::string(texts.Language) + '/';
 }
 
 }  // namespace stern

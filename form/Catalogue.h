@@ -17,7 +17,7 @@ struct CatalogueEntry {
 };
 
 struct Catalogue {
-    std::string_view Language;  // the primary language subtag: "de", "en"
+    std::string_view Language;                  // the primary language subtag: "de", "en"
     std::span<const CatalogueEntry> Entries{};  // sorted by Source, byte by byte
 
     // The text in this language. A text that is not marked for translation

@@ -23,9 +23,9 @@
 
 #include <memory>
 
+#include "form/Catalogue.h"
 #include "form/DecodedPicture.h"
 #include "form/Form1Access.h"
-#include "form/Catalogue.h"
 #include "form/Form1Layout.h"
 #include "form/FormShell.h"
 #include "readout/Readout.h"
@@ -37,7 +37,8 @@ class Form1Logic : private SceneControls {
   public:
     // `shell` must outlive the logic; `texts`, a catalogue of Catalogues(),
     // is the language of the readout and the error messages.
-    Form1Logic(FormShell& shell, BackgroundPictures pictures, const Catalogue& texts = SourceCatalogue());
+    Form1Logic(FormShell& shell, BackgroundPictures pictures,
+               const Catalogue& texts = SourceCatalogue());
     ~Form1Logic() override;
     Form1Logic(const Form1Logic&) = delete;
     Form1Logic& operator=(const Form1Logic&) = delete;

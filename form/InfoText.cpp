@@ -4,21 +4,21 @@
 
 namespace stern {
 
-const char* const InfoParagraphHtml = N_(
-    "Im Zentrum der Milch&shy;straße sitzt ein <b>super&shy;masse&shy;reiches Schwarzes "
-    "Loch</b>, das von vielen Sternen auf ganz unter&shy;schied&shy;lichen Bahnen umkreist "
-    "wird. Die Bahn des Sterns <b>S2</b> wurde in den letzten zwei Jahr&shy;zehnten mit "
-    "<b>hoch&shy;auf&shy;lösenden Infra&shy;rot&shy;auf&shy;nahmen</b> sehr genau "
-    "vermessen. Aus diesen Daten ergibt sich ein recht prä&shy;zises Bild der "
-    "<b>schein&shy;baren Bewegung</b> des Sterns um das Galak&shy;tische Zentrum, das "
-    "rechts zu sehen ist. Die Bahn&shy;ebene ist gegen&shy;über dem Beob&shy;achter um "
-    "zwei Achsen ge&shy;kippt, um die <b>Inkli&shy;nation</b> und um den <b>Winkel zur "
-    "Knoten&shy;linie</b>, und inner&shy;halb dieser Ebene ist die Ellipse um einen "
-    "<b>weiteren Winkel</b> gedreht. Die <b>wahre Gestalt</b> der Ellipse bleibt dem "
-    "Beob&shy;achter daher ver&shy;borgen. Mit diesem Programm findest du die <b>drei "
-    "Winkel</b>, die <b>große Halbachse</b> und die <b>Exzen&shy;trizi&shy;tät</b> durch "
-    "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
-    "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.");
+const char* const InfoParagraphHtml =
+    N_("Im Zentrum der Milch&shy;straße sitzt ein <b>super&shy;masse&shy;reiches Schwarzes "
+       "Loch</b>, das von vielen Sternen auf ganz unter&shy;schied&shy;lichen Bahnen umkreist "
+       "wird. Die Bahn des Sterns <b>S2</b> wurde in den letzten zwei Jahr&shy;zehnten mit "
+       "<b>hoch&shy;auf&shy;lösenden Infra&shy;rot&shy;auf&shy;nahmen</b> sehr genau "
+       "vermessen. Aus diesen Daten ergibt sich ein recht prä&shy;zises Bild der "
+       "<b>schein&shy;baren Bewegung</b> des Sterns um das Galak&shy;tische Zentrum, das "
+       "rechts zu sehen ist. Die Bahn&shy;ebene ist gegen&shy;über dem Beob&shy;achter um "
+       "zwei Achsen ge&shy;kippt, um die <b>Inkli&shy;nation</b> und um den <b>Winkel zur "
+       "Knoten&shy;linie</b>, und inner&shy;halb dieser Ebene ist die Ellipse um einen "
+       "<b>weiteren Winkel</b> gedreht. Die <b>wahre Gestalt</b> der Ellipse bleibt dem "
+       "Beob&shy;achter daher ver&shy;borgen. Mit diesem Programm findest du die <b>drei "
+       "Winkel</b>, die <b>große Halbachse</b> und die <b>Exzen&shy;trizi&shy;tät</b> durch "
+       "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
+       "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.");
 
 std::string InfoParagraphText(const Catalogue& texts) {
     // The paragraph holds only <b>, </b> and &shy;: drop the tags and the

@@ -11,7 +11,8 @@
 namespace stern {
 
 // The request, in the two lines the picture shows.
-inline constexpr const char* TipRequestLines[2] = {N_("Wähle die folgenden"), N_("Parameterwerte:")};
+inline constexpr const char* TipRequestLines[2] = {N_("Wähle die folgenden"),
+                                                   N_("Parameterwerte:")};
 
 // The decimal separator of the tip's values, which the picture of each
 // language shows as its readers write numbers.

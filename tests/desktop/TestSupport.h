@@ -15,10 +15,12 @@
 namespace stern::test {
 
 // Runs a QtTest class as a German user would: the decimal separator is a
-// comma. The locale has to be chosen before the application object exists.
+// comma, the texts German whatever languages the machine's user prefers. The
+// locale has to be chosen before the application object exists.
 #define STERN_GERMAN_TEST_MAIN(TestClass)            \
     int main(int argc, char** argv) {                \
         qputenv("LC_ALL", "de_DE.UTF-8");            \
+        qputenv("LANGUAGE", "de");                   \
         QApplication application(argc, argv);        \
         stern::test::UseProgramStyle();              \
         TestClass tests;                             \

@@ -1,7 +1,7 @@
 // The readout Label11 in the real window, under the user's locale (run once
-// as a German and once as an English user): shown with both switches, the
-// texts of the acceptance, covered by the tip panel, described for screen
-// readers, and the scene's pixels untouched by it.
+// as a German and once as an English user, each in their language): shown
+// with both switches, the texts of the acceptance, covered by the tip panel,
+// described for screen readers, and the scene's pixels untouched by it.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,9 +36,11 @@ private:
     const TForm1& form_;
 };
 
-QString Expected(const char* german) {
-    // The user's separator in place of the comma.
-    return QString::fromUtf8(german).replace(QLatin1Char(','), QLocale::system().decimalPoint());
+QString Expected(const char* german, const char* english) {
+    // The user's words, and the user's separator in place of the comma.
+    const bool inEnglish = qgetenv("STERN_TEST_LANGUAGE") == "en";
+    return QString::fromUtf8(inEnglish ? english : german)
+        .replace(QLatin1Char(','), QLocale::system().decimalPoint());
 }
 
 }  // namespace
@@ -77,10 +79,12 @@ private slots:
         form_->CheckBox2->click();
         QVERIFY(form_->Label11->isVisible());
         QCOMPARE(form_->Label11->text(),
-                 Expected("Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. Sonnenmassen"));
+                 Expected("Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. Sonnenmassen",
+                          "Deviation from measurements:\n98 mas\nMass of the black hole:\n0,56 million solar masses"));
         MoveToTheTip();
         QCOMPARE(form_->Label11->text(),
-                 Expected("Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen"));
+                 Expected("Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen",
+                          "Deviation from measurements:\n3,0 mas\nMass of the black hole:\n4,2 million solar masses"));
         form_->CheckBox1->click();
         QVERIFY(form_->Label11->isHidden());
         form_->CheckBox1->click();
@@ -97,7 +101,9 @@ private slots:
         QCOMPARE(form_->Label11->font().bold(), true);
         QCOMPARE(form_->Label11->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY(!form_->Label11->autoFillBackground());
-        const QString description = QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
+        const std::string_view shown = form_->Texts()(ReadoutDescription);
+        const QString description = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+        QVERIFY(description.contains(QStringLiteral("R\u2080")));
         QCOMPARE(form_->Label11->accessibleDescription(), description);
         QCOMPARE(form_->Label11->toolTip(), description);
     }
@@ -142,6 +148,7 @@ private slots:
 int main(int argc, char** argv) {
     // The locale has to be chosen before the application object exists.
     qputenv("LC_ALL", qgetenv("STERN_TEST_LANGUAGE") == "de" ? "de_DE.UTF-8" : "en_GB.UTF-8");
+    qunsetenv("LANGUAGE");  // the interface language follows LC_ALL
     QApplication application(argc, argv);
     stern::test::UseProgramStyle();
     ReadoutLabel tests;

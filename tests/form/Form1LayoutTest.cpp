@@ -148,7 +148,7 @@ TEST(Form1Layout, ControlsWithoutAFontOfTheirOwnTakeTheirParents) {
 }
 
 TEST(Form1Layout, TextsToFit) {
-    EXPECT_EQ(TextsToFit(IdOf("Label5")), (std::vector<std::string_view>{"Winkel       zur", "Knotenlinie"}));
+    EXPECT_EQ(TextsToFit(IdOf("Label5")), (std::vector<std::string>{"Winkel       zur", "Knotenlinie"}));
     EXPECT_EQ(TextsToFit(IdOf("Edit2")).size(), WidestArcsecondTexts.size());
     EXPECT_TRUE(TextsToFit(IdOf("Label9")).empty());
 }

@@ -35,17 +35,23 @@ const PictureCase PictureCases[] = {
 
 class LoadBuiltInPictureTest : public testing::TestWithParam<PictureCase> {};
 
+// In every language: the pictures with text are drawn once for each.
 TEST_P(LoadBuiltInPictureTest, HasItsSizeInTheSceneFormat) {
     const PictureCase& c = GetParam();
-    const QImage image = LoadBuiltInPicture(c.Which);
-    ASSERT_FALSE(image.isNull()) << BuiltInPicturePath(c.Which);
-    EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(image.width(), c.Width);
-    EXPECT_EQ(image.height(), c.Height);
-    const QImage stored(QString::fromLatin1(BuiltInPicturePath(c.Which)));
-    EXPECT_EQ(stored.format(), c.Stored);
-    if (c.Stored == QImage::Format_Indexed8) {
-        EXPECT_LE(stored.colorCount(), 16);
+    for (const Catalogue& texts : Catalogues()) {
+        const QString path = BuiltInPicturePath(c.Which, texts);
+        SCOPED_TRACE(path.toStdString());
+        const QImage image = LoadBuiltInPicture(c.Which, texts);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.width(), c.Width);
+        EXPECT_EQ(image.height(), c.Height);
+        const QImage stored(path);
+        EXPECT_EQ(stored.format(), c.Stored);
+        if (c.Stored == QImage::Format_Indexed8) {
+            EXPECT_LE(stored.colorCount(), 16);
+        }
+        EXPECT_EQ(path.contains(QStringLiteral("/en/")), HasText(c.Which) && texts.Language == "en");
     }
 }
 

@@ -55,6 +55,12 @@ TEST(FormatReadout, FourLinesReplacingTheOldText) {
     EXPECT_EQ(out, "Abweichung von den Messungen:\n1200 mas\nMasse des Schwarzen Lochs:\n9,8 Mio. Sonnenmassen");
 }
 
+TEST(FormatReadout, InTheWordsGiven) {
+    std::string out;
+    FormatReadout({3.04, 4.2e6}, ".", out, {"Deviation:", "Mass:", "million suns"});
+    EXPECT_EQ(out, "Deviation:\n3.0 mas\nMass:\n4.2 million suns");
+}
+
 TEST(ReadoutDescription, IsOneGermanSentenceNamingItsSources) {
     const std::string_view text = ReadoutDescription;
     EXPECT_EQ(text.back(), '.');

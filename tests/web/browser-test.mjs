@@ -428,6 +428,38 @@ const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (p
   expect(problems.length === 0, `pixels lost: ${problems.join(', ')}`);
 }, c.viewport]);
 
+// The page in the browser's languages: the first with a catalogue, English
+// where none has one, German where the browser names no usable language.
+// [name, languages (navigator.languages), language (navigator.language, or
+// the browser's own), the page's language].
+const languageCases = [
+  ['an American English browser', ['en-US', 'en'], 'en-US', 'en'],
+  ['a British English browser', ['en-GB'], null, 'en'],
+  ['a German browser', ['de-DE', 'en'], null, 'de'],
+  ['a French browser', ['fr-FR', 'fr'], null, 'en'],
+  ['a browser with no usable language tag', ['', '*', 'not a tag'], null, 'de'],
+];
+const pageTexts = {
+  de: {Label1: 'Exzentrizität  e', Button3: 'Ende', CheckBox2: 'S2-Ellipse', ScrollBar1: 'Exzentrizität e'},
+  en: {Label1: 'Eccentricity e', Button3: 'Quit', CheckBox2: 'S2 orbit', ScrollBar1: 'Eccentricity e'},
+};
+const languageChecks = languageCases.map(([name, languages, language, expected]) => [`the page in ${name}`, async (page) => {
+  expectEqual(await page.evaluate(() => document.documentElement.lang), expected, '<html lang>');
+  const texts = pageTexts[expected];
+  for (const id of ['Label1', 'Button3', 'CheckBox2']) expectEqual((await value(page, id)).trim(), texts[id], id);
+  expectEqual(await page.$eval('#ScrollBar1', (e) => e.getAttribute('aria-label')), texts.ScrollBar1, 'ScrollBar1\'s name');
+  const folder = expected === 'de' ? '' : expected + '/';
+  expect(await page.$eval('#Image3', (e, key) => e.src === window.SternPictures[key], folder + 'Info'),
+      `the info picture is not ${folder}Info`);
+  if (name !== 'an American English browser') return;
+  // The acceptance: the tip's values in English, with an English separator.
+  await leaveInfo(page);
+  await setSwitch(page, 'CheckBox2', true);
+  for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
+  expectEqual(await page.$eval('#Label11', (e) => e.innerText),
+      'Deviation from measurements:\n3.0 mas\nMass of the black hole:\n4.2 million solar masses', 'Label11');
+}, undefined, {languages, language}]);
+
 // --- Running them -------------------------------------------------------------------
 
 const native = nativeRasters();
@@ -435,9 +467,9 @@ const browser = await launchBrowser(browserName);
 let passed = 0, failed = 0;
 const only = options.only ? new RegExp(options.only) : null;
 try {
-  for (const [name, check, viewport] of [...checks, ...scaledChecks]) {
+  for (const [name, check, viewport, browserLanguages] of [...checks, ...scaledChecks, ...languageChecks]) {
     if (only && !only.test(name)) continue;
-    const session = await openPage(browser, pagePath, browserName, viewport);
+    const session = await openPage(browser, pagePath, browserName, viewport, browserLanguages);
     try {
       await check(session.page, native);
       session.finish();

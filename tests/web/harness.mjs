@@ -27,8 +27,11 @@ export async function launchBrowser(name = 'chromium') {
 
 // Opens the page at one layout pixel per device pixel and waits for the
 // first scene. `finish()` throws if the page made a network request or
-// reported an error.
-export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737}) {
+// reported an error. `languages` gives the page other browser languages
+// than the browser's own ({languages: navigator.languages, language:
+// navigator.language or null}).
+export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737},
+                               languages = null) {
   const page = await browser.newPage();
   const problems = [];
   const address = 'file://' + pagePath;
@@ -57,6 +60,12 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
       return result;
     };
   });
+  if (languages) {
+    await page.evaluateOnNewDocument((list, first) => {
+      Object.defineProperty(Navigator.prototype, 'languages', {get: () => list, configurable: true});
+      if (first) Object.defineProperty(Navigator.prototype, 'language', {get: () => first, configurable: true});
+    }, languages.languages, languages.language);
+  }
   await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
   await page.goto(address);
   await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');

@@ -17,7 +17,8 @@ QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points);
 // plotted on the right. `scale` device pixels per layout pixel: 2 draws the
 // same page at twice the resolution (1840 x 1300) for high-density screens.
 // The words in the language of `texts`.
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale, const Catalogue& texts);
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale,
+                       const Catalogue& texts);
 // 159 x 174 layout pixels: the solution values as the value boxes show them;
 // at `scale` 2, 318 x 348 pixels. The words in the language of `texts`.
 QImage MakeTipPicture(int scale, const Catalogue& texts);
