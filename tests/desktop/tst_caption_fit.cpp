@@ -1,6 +1,6 @@
 // Every caption fits its control in every language, measured with the
-// program's fonts: a fitted text (labels, value boxes, the readout) may be
-// condensed no more than the German texts are now, a button's or check
+// program's fonts: a fitted text (the labels, the readout) may be condensed
+// no more than the German texts are now, a button's or check
 // box's caption is not condensed and must fit as it is, and the blanks that
 // a label leaves for a Greek letter still hold it.
 
@@ -61,13 +61,18 @@ qreal Condensation(ControlId id, const Catalogue& texts) {
     return natural > 0.0 ? std::min<qreal>(1.0, TextWidth(id) / natural) : 1.0;
 }
 
+// The captions and the readout's lines; the value boxes show numbers, the
+// same in every language.
+bool HasWords(ControlId id) {
+    return Design(id).Fit == TextFit::Caption || Design(id).Fit == TextFit::ReadoutLines;
+}
+
 // The strongest condensation of any German text.
 qreal GermanCondensation() {
     qreal strongest = 1.0;
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
-        if (Design(id).Fit != TextFit::None)
-            strongest = std::min(strongest, Condensation(id, SourceCatalogue()));
+        if (HasWords(id)) strongest = std::min(strongest, Condensation(id, SourceCatalogue()));
     }
     return strongest;
 }
@@ -84,7 +89,7 @@ class CaptionFit : public QObject {
         for (const Catalogue& texts : Catalogues()) {
             for (std::size_t k = 0; k < ControlCount; ++k) {
                 const ControlId id{static_cast<std::uint8_t>(k)};
-                if (Design(id).Fit == TextFit::None) continue;
+                if (!HasWords(id)) continue;
                 const qreal condensation = Condensation(id, texts);
                 QVERIFY2(condensation >= bound,
                          qPrintable(QStringLiteral(
