@@ -1,12 +1,19 @@
 #include "desktop/Unit1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+
+#include "form/SliderBehaviour.h"
 
 namespace stern {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // The wheel turns only the sliders in this program. A held arrow or
+    // track repeats after Qt's scroll bar's built-in 500 ms, every 50 ms,
+    // which are SliderRepeatDelay and SliderRepeatInterval.
+    QApplication::setWheelScrollLines(SliderStepsPerNotch);
     logic_ = std::make_unique<Form1Logic>(shell_, CreateLayout());
     DescribeForScreenReaders();
     SetTabOrder();

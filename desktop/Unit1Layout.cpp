@@ -88,7 +88,7 @@ BackgroundPictures TForm1::CreateLayout() {
         for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
             texts << FromUtf8(text);
         }
-        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], texts);
+        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
     return {Decode(pictures[BuiltInImage::Blank]), Decode(pictures[BuiltInImage::ObservedOrbit])};
 }
