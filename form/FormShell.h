@@ -47,9 +47,12 @@ class FormShell : public DrawingArea {
     // A front-end with nothing to wait for returns at once.
     virtual void ProcessPendingMessages() = 0;
     // A modal box with the UTF-8 message, titled and with its one button as
-    // texts::ErrorBoxTitle and texts::ErrorBoxButton say in the user's language;
-    // returns when it is closed. Events handled meanwhile are handlers of
-    // their own.
+    // texts::ErrorBoxTitle and texts::ErrorBoxButton say in the user's language.
+    // The logic calls it once the failed handler has ended and does nothing
+    // after it, so it may return at either moment: the desktop returns when
+    // the box is closed (events handled meanwhile are handlers of their own);
+    // the page returns at once, shows the box over the page, which takes no
+    // input until OK, and queues a second message behind the first.
     virtual void ShowErrorMessage(std::string_view message) = 0;
     // Closes the window, which ends the program ("Ende"). The raster has
     // been released just before; events that still arrive may be forwarded,

@@ -10,9 +10,10 @@
 #include <QTest>
 #include <algorithm>
 
-#include "TestSupport.h"
 #include "desktop/DesignedControls.h"
 #include "form/Form1Layout.h"
+#include "form/TextFit.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -35,13 +36,12 @@ qreal Widest(const QFont& font, const QStringList& lines) {
     return widest;
 }
 
-// The width a control has for its text: a value box loses its frame and
-// inner margin, a button its frame, a check box its indicator.
+// The width a control has for its text: a label's or value box's as the
+// program fits it, a button's without its frame, a check box's without its
+// indicator.
 int TextWidth(ControlId id) {
     const ControlDesign& design = Design(id);
     switch (design.Kind) {
-        case ControlKind::ValueBox:
-            return design.Place.Width - 2 * (2 + 2);
         case ControlKind::Button:
             return design.Place.Width - 2 * 4;
         case ControlKind::CheckBox:
@@ -49,7 +49,7 @@ int TextWidth(ControlId id) {
                    QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) -
                    QApplication::style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         default:
-            return design.Place.Width;
+            return TextRoom(id);
     }
 }
 
@@ -158,11 +158,6 @@ class CaptionFit : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    stern::test::UseProgramStyle();
-    CaptionFit tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+int main(int argc, char** argv) { return test::RunWindowTests<CaptionFit>(argc, argv, {}); }
 
 #include "tst_caption_fit.moc"

@@ -15,11 +15,10 @@
 #include <QTest>
 #include <climits>
 
-#include "TestSupport.h"
 #include "assets/BuiltInPictures.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
-#include "scene/RedrawScene.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -31,20 +30,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The sliders and switches of the window, as a core redraw of its own reads them.
-class WindowControls : public SceneControls, public DrawingArea {
-  public:
-    explicit WindowControls(const TForm1& form) : form_(form) {}
-    SliderPositions ReadSliders() const override { return form_.ReadSliders(); }
-    DisplaySwitches ReadSwitches() const override { return form_.ReadSwitches(); }
-    std::string DecimalSeparator() const override { return ","; }
-    void ShowValueTexts(const ValueTexts&) override {}
-    void ShowCopy(const OffscreenImage&) override {}
-
-  private:
-    const TForm1& form_;
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(stern::SliderPositions)
@@ -53,7 +38,7 @@ class Form1Language : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-    QWidget* Named(const QString& name) const { return form_->findChild<QWidget*>(name); }
+    QWidget* Named(const QString& name) const { return widgets::Widget(*form_, name.toStdString()); }
 
   private slots:
     void init() {
@@ -147,7 +132,7 @@ class Form1Language : public QObject {
         QFETCH(QString, control);
         QFETCH(int, picture);
         QFETCH(QString, descriptionStart);
-        auto* image = static_cast<TImage*>(Named(control));
+        TImage* image = widgets::Picture(*form_, control.toStdString());
         const QImage shown = image->Picture();
         QCOMPARE(shown, LoadBuiltInPicture(BuiltInPicture(picture), form_->Texts()));
         // The other language's picture is another: each draws its own words.
@@ -158,27 +143,23 @@ class Form1Language : public QObject {
     }
 
     void readoutAtTheTip() {
-        form_->findChild<QPushButton*>(QStringLiteral("Button8"))->click();
-        form_->CheckBox2->click();
-        form_->ScrollBar1->setValue(SolutionPositions.Eccentricity);
-        form_->ScrollBar2->setValue(SolutionPositions.SemiMajorAxis);
-        form_->ScrollBar3->setValue(SolutionPositions.PeriastronAngle);
-        form_->ScrollBar4->setValue(SolutionPositions.Inclination);
-        form_->ScrollBar5->setValue(SolutionPositions.NodeAngle);
+        widgets::Button(*form_, "Button8")->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        test::MoveSliders(*form_, SolutionPositions);
         const QString text = English() ? QStringLiteral(
                                              "Deviation from measurements:\n3.0 mas\nMass of the "
                                              "black hole:\n4.2 million solar masses")
                                        : QStringLiteral(
                                              "Abweichung von den Messungen:\n3.0 mas\nMasse des "
                                              "Schwarzen Lochs:\n4.2 Mio. Sonnenmassen");
-        QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Label11"))->text(), text);
+        QCOMPARE(widgets::Label(*form_, "Label11")->text(), text);
     }
 
     void errorMessage() {
-        form_->findChild<QPushButton*>(QStringLiteral("Button8"))->click();
+        widgets::Button(*form_, "Button8")->click();
         test::MessageBoxCatcher boxes;
-        form_->ScrollBar1->setMaximum(INT_MAX);
-        form_->ScrollBar1->setValue(2000);  // e = 2: no pixel holds the semi-minor axis
+        widgets::Slider(*form_, "ScrollBar1")->setMaximum(INT_MAX);
+        widgets::Slider(*form_, "ScrollBar1")->setValue(2000);  // e = 2: no pixel holds the semi-minor axis
         QCOMPARE(boxes.Texts,
                  QStringList{English() ? "Range check error" : "Fehler bei Bereichsprüfung"});
     }
@@ -194,21 +175,13 @@ class Form1Language : public QObject {
     }
     void drawingAreaKnowsNoLanguage() {
         QFETCH(SliderPositions, positions);
-        form_->findChild<QPushButton*>(QStringLiteral("Button8"))->click();
-        form_->CheckBox2->click();
-        form_->ScrollBar1->setValue(positions.Eccentricity);
-        form_->ScrollBar2->setValue(positions.SemiMajorAxis);
-        form_->ScrollBar3->setValue(positions.PeriastronAngle);
-        form_->ScrollBar4->setValue(positions.Inclination);
-        form_->ScrollBar5->setValue(positions.NodeAngle);
-        OrbitState state;
-        OffscreenImage image(form_->Offscreen()->Width(), form_->Offscreen()->Height());
-        WindowControls controls(*form_);
-        SceneContext scene{state, image, form_->Logic().Pictures(), controls, controls};
-        RedrawScene(scene);
+        widgets::Button(*form_, "Button8")->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        test::MoveSliders(*form_, positions);
+        const OffscreenImage image = test::RedrawAlone(*form_);
         const QImage alone(reinterpret_cast<const uchar*>(image.Data()), image.Width(),
                            image.Height(), QImage::Format_RGB32);
-        QVERIFY(test::RowsEqual(form_->PaintBox1->ShownImage(), alone, 0, image.Height()));
+        QVERIFY(test::RowsEqual(widgets::PaintBox(*form_)->ShownImage(), alone, 0, image.Height()));
     }
 };
 
@@ -222,10 +195,7 @@ int main(int argc, char** argv) {
         qunsetenv("LANGUAGE");
         qputenv("LC_ALL", "C");
     }
-    QApplication application(argc, argv);
-    stern::test::UseProgramStyle();
-    Form1Language tests;
-    return QTest::qExec(&tests, argc, argv);
+    return test::RunWindowTests<Form1Language>(argc, argv, {});
 }
 
 #include "tst_form1_language.moc"
