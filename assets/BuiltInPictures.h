@@ -1,27 +1,25 @@
 #pragma once
-// The four pictures and the icon that are built into the program.
+// The pictures form/BuiltInFiles.h lists and the icon, built into the
+// program as Qt resources.
 
 #include <QImage>
 #include <QString>
 
+#include "form/BuiltInFiles.h"
 #include "form/Catalogue.h"
 
 namespace stern {
 
-// InfoSharp and TipSharp are the info page and the tip drawn at twice the
-// resolution, for screens of more than one device pixel per layout pixel.
-enum class BuiltInPicture { Blank, ObservedOrbit, Info, Tip, InfoSharp, TipSharp, Icon };
-
-// The file name of a picture, e.g. "BlankPicture.png".
-const char* BuiltInPictureFile(BuiltInPicture which);
-// Whether the picture holds text, and so is drawn once per language.
-bool HasText(BuiltInPicture which);
-// The resource path of a picture, e.g. ":/assets/BlankPicture.png"; one
-// with text in the language of `texts`, ":/assets/en/InfoPicture.png".
-QString BuiltInPicturePath(BuiltInPicture which, const Catalogue& texts = SourceCatalogue());
+// The resource path of a picture's file, e.g. ":/assets/BlankPicture.png";
+// at resolution 2, of its copy drawn at twice the resolution (a picture
+// without one gives its own); a picture shown as it is holds words and is
+// the one of the language of `texts`, ":/assets/en/InfoPicture.png".
+QString BuiltInPicturePath(BuiltInPicture which, int resolution = 1, const Catalogue& texts = SourceCatalogue());
+QString AppIconPath();
 
 // The picture in Format_RGB32, whose pixels are 0xFFRRGGBB like the scene's
 // raster, so its bits can be drawn into the scene without conversion.
-QImage LoadBuiltInPicture(BuiltInPicture which, const Catalogue& texts = SourceCatalogue());
+QImage LoadBuiltInPicture(BuiltInPicture which, int resolution = 1, const Catalogue& texts = SourceCatalogue());
+QImage LoadAppIcon();
 
 }  // namespace stern

@@ -33,7 +33,7 @@ void TImage::SetSharpPicture(QImage picture) {
 const QImage& TImage::ShownPicture() const {
     if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
     if (sharpToLoad_) {
-        sharp_ = LoadBuiltInPicture(*sharpToLoad_, *sharpTexts_);
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_, 2, *sharpTexts_);
         sharpToLoad_.reset();
     }
     return sharp_.isNull() ? picture_ : sharp_;

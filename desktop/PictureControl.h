@@ -21,9 +21,10 @@ public:
 
     void SetPicture(QImage picture);
     void SetSharpPicture(QImage picture);
-    // The built-in picture in the language of `texts`, decoded only when a
-    // screen first needs it: on the common screen of one device pixel per
-    // layout pixel, never. `texts` must outlive the control.
+    // The built-in picture's copy drawn at twice the resolution, in the
+    // language of `texts`, decoded only when a screen first needs it: on the
+    // common screen of one device pixel per layout pixel, never. `texts`
+    // must outlive the control.
     void SetSharpPicture(BuiltInPicture which, const Catalogue& texts);
     const QImage& Picture() const { return picture_; }
     // The picture shown at the control's present device pixel ratio.

@@ -32,7 +32,7 @@ int StartProgram(const char* programName, const StartWatch& watch) {
     char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
 
-    ActivateStyle(QString::fromLatin1(StartStyleName), UserCatalogue());
+    ActivateStyle(QString::fromLatin1(StyleName), UserCatalogue());
     if (watch.BeforeWindow) watch.BeforeWindow();
 
     TForm1 Form1;

@@ -72,7 +72,7 @@ class WebShell final : public FormShell {
     // The browser's languages, without the tags Intl rejects.
     static std::vector<std::string> UsableLanguages();
     // The name of a picture with text in the page's table, in the page's language.
-    std::string PictureKey(BuiltInImage image) const;
+    std::string PictureKey(BuiltInPicture picture) const;
 
     // The language of the page: chosen once, at start.
     const Catalogue* texts_ = &SourceCatalogue();

@@ -22,9 +22,8 @@ std::string CssColour(Colour colour) {
 }
 
 std::string FontFamily(FontRole role) {
-    // The desktop's stand-in faces, embedded in the page; the Greek letters
-    // come from the sans face, which has them.
-    return role == FontRole::Serif ? "'DejaVu Serif'" : "'DejaVu Sans'";
+    // The desktop's stand-in faces, embedded in the page.
+    return "'" + std::string(FamilyOf(role)) + "'";
 }
 
 std::string CssFont(const FontDesign& font) {
@@ -51,15 +50,12 @@ const char* KindClass(ControlKind kind) {
 
 }  // namespace
 
-// The names of the pictures in the page's table of embedded pictures: the
-// language's picture folder and the picture ("en/Info"); none for a picture
-// the page does not show.
-std::string WebShell::PictureKey(BuiltInImage image) const {
-    switch (image) {
-        case BuiltInImage::Info: return PictureFolder(*texts_) + "Info";
-        case BuiltInImage::Tip: return PictureFolder(*texts_) + "Tip";
-        default: return {};
-    }
+// The name of a picture shown as it is in the page's table of embedded
+// pictures: the language's picture folder and the file's stem ("en/InfoPicture");
+// none for the scene's backgrounds.
+std::string WebShell::PictureKey(BuiltInPicture picture) const {
+    if (picture == BuiltInPicture::None || FileOf(picture).SceneBackground) return {};
+    return PictureFolder(*texts_) + std::string(FileOf(picture).Stem);
 }
 
 // --- Building the page ------------------------------------------------------
@@ -314,8 +310,8 @@ void WebShell::ShowPictures(int resolution) {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const std::string key = PictureKey(Form1Controls[k].Image);
         if (Form1Controls[k].Kind != ControlKind::Picture || key.empty()) continue;
-        val sharp = pictures[key + "@2x"];
-        elements_[k].set("src", resolution == 2 && !sharp.isUndefined() ? sharp : pictures[key]);
+        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Image).HasSharpCopy;
+        elements_[k].set("src", pictures[sharp ? key + "@2x" : key]);
     }
 }
 

@@ -134,10 +134,10 @@ class Form1Language : public QObject {
         QFETCH(QString, descriptionStart);
         TImage* image = widgets::Picture(*form_, control.toStdString());
         const QImage shown = image->Picture();
-        QCOMPARE(shown, LoadBuiltInPicture(BuiltInPicture(picture), form_->Texts()));
+        QCOMPARE(shown, LoadBuiltInPicture(BuiltInPicture(picture), 1, form_->Texts()));
         // The other language's picture is another: each draws its own words.
         const Catalogue& other = English() ? SourceCatalogue() : *FindCatalogue("en");
-        QVERIFY(shown != LoadBuiltInPicture(BuiltInPicture(picture), other));
+        QVERIFY(shown != LoadBuiltInPicture(BuiltInPicture(picture), 1, other));
         QVERIFY2(image->accessibleDescription().startsWith(descriptionStart),
                  qPrintable(image->accessibleDescription()));
     }

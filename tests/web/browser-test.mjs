@@ -449,8 +449,8 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
   for (const id of ['Label1', 'Button3', 'CheckBox2']) expectEqual((await value(page, id)).trim(), texts[id], id);
   expectEqual(await page.$eval('#ScrollBar1', (e) => e.getAttribute('aria-label')), texts.ScrollBar1, 'ScrollBar1\'s name');
   const folder = expected === 'de' ? '' : expected + '/';
-  expect(await page.$eval('#Image3', (e, key) => e.src === window.SternPictures[key], folder + 'Info'),
-      `the info picture is not ${folder}Info`);
+  expect(await page.$eval('#Image3', (e, key) => e.src === window.SternPictures[key], folder + 'InfoPicture'),
+      `the info picture is not ${folder}InfoPicture`);
   if (name !== 'an American English browser') return;
   // The acceptance: the tip's values in English, with an English separator.
   await leaveInfo(page);
