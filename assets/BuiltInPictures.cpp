@@ -6,7 +6,9 @@ namespace {
 
 // The files are opaque 24-bit pictures; RGB32 gives them the scene's
 // 0xFFRRGGBB layout.
-QImage InSceneFormat(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+QImage InSceneFormat(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -14,8 +16,10 @@ QString BuiltInPicturePath(BuiltInPicture which, int resolution, const Catalogue
     const PictureFile& file = FileOf(which);
     const QString stem = QString::fromLatin1(file.Stem.data(), qsizetype(file.Stem.size()));
     const bool sharp = resolution == 2 && file.HasSharpCopy;
-    const QString folder = file.SceneBackground ? QString() : QString::fromStdString(PictureFolder(texts));
-    return QStringLiteral(":/assets/") + folder + stem + (sharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    const QString folder =
+        file.SceneBackground ? QString() : QString::fromStdString(PictureFolder(texts));
+    return QStringLiteral(":/assets/") + folder + stem +
+           (sharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
 QString AppIconPath() { return QStringLiteral(":/assets/stern-s2.png"); }

@@ -46,8 +46,12 @@ void DesktopShell::SetText(ControlId control, std::string_view text) {
     }
 }
 
-void DesktopShell::SetVisible(ControlId control, bool visible) { Control(control)->setVisible(visible); }
-void DesktopShell::SetEnabled(ControlId control, bool enabled) { Control(control)->setEnabled(enabled); }
+void DesktopShell::SetVisible(ControlId control, bool visible) {
+    Control(control)->setVisible(visible);
+}
+void DesktopShell::SetEnabled(ControlId control, bool enabled) {
+    Control(control)->setEnabled(enabled);
+}
 void DesktopShell::SetFocus(ControlId control) { Control(control)->setFocus(); }
 
 std::string DesktopShell::DecimalSeparator() const {
@@ -57,7 +61,8 @@ std::string DesktopShell::DecimalSeparator() const {
 void DesktopShell::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 
 void DesktopShell::ShowErrorMessage(std::string_view message) {
-    stern::ShowErrorMessage(&window_, QString::fromUtf8(message.data(), qsizetype(message.size())), texts_);
+    stern::ShowErrorMessage(&window_, QString::fromUtf8(message.data(), qsizetype(message.size())),
+                            texts_);
 }
 
 void DesktopShell::Close() { window_.close(); }

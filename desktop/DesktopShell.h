@@ -11,10 +11,11 @@ class QWidget;
 namespace stern {
 
 class DesktopShell final : public FormShell {
-public:
+  public:
     // `window` and the widgets in `controls` must outlive the shell; the
     // error box speaks the language of `texts`.
-    DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls, const Catalogue& texts);
+    DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls,
+                 const Catalogue& texts);
 
     std::int32_t SliderPosition(ControlId slider) const override;
     bool SetSliderPosition(ControlId slider, std::int32_t position) override;
@@ -29,7 +30,7 @@ public:
     void Close() override;
     void ShowCopy(const OffscreenImage& image) override;
 
-private:
+  private:
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     QWidget& window_;

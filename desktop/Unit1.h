@@ -4,10 +4,9 @@
 // and forwards each control's event to Form1Logic; what the logic asks of
 // the widgets, DesktopShell does.
 
+#include <QWidget>
 #include <array>
 #include <memory>
-
-#include <QWidget>
 
 #include "desktop/DesktopShell.h"
 #include "desktop/UserLanguage.h"
@@ -17,7 +16,7 @@ namespace stern {
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Builds the layout with every control in its start state, in the
     // user's language (UserCatalogue), runs FormCreate and only then
     // connects the events.
@@ -35,11 +34,11 @@ public:
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // Walks the layout table; returns the two background pictures.
     BackgroundPictures CreateLayout();
     void DescribeForScreenReaders();

@@ -2,27 +2,28 @@
 // order, which is also the stacking order; then the names for screen
 // readers and the tab order from the shared tables.
 
-#include <map>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <map>
 
 #include "assets/BuiltInPictures.h"
-#include "form/Form1Access.h"
 #include "desktop/DesignedControls.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "desktop/Unit1.h"
+#include "form/Form1Access.h"
 
 namespace stern {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -36,7 +37,8 @@ BackgroundPictures TForm1::CreateLayout() {
         switch (design.Kind) {
             case ControlKind::Form:
                 control = this;
-                setWindowTitle(FromUtf8(CaptionOf(ControlId{static_cast<std::uint8_t>(k)}, texts_)));
+                setWindowTitle(
+                    FromUtf8(CaptionOf(ControlId{static_cast<std::uint8_t>(k)}, texts_)));
                 setWindowIcon(QIcon(AppIconPath()));
                 break;
             case ControlKind::PaintBox:
@@ -62,20 +64,25 @@ BackgroundPictures TForm1::CreateLayout() {
     Control(IdOf("Shape1"))->setGeometry(rect());
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
-        for (const std::string& text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)}, texts_)) {
+        for (const std::string& text :
+             TextsToFit(ControlId{static_cast<std::uint8_t>(k)}, texts_)) {
             texts << FromUtf8(text);
         }
-        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
+        if (!texts.isEmpty())
+            FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
-    return {Decode(pictures[BuiltInPicture::Blank]), Decode(pictures[BuiltInPicture::ObservedOrbit])};
+    return {Decode(pictures[BuiltInPicture::Blank]),
+            Decode(pictures[BuiltInPicture::ObservedOrbit])};
 }
 
 void TForm1::DescribeForScreenReaders() {
     for (const AccessibleText& text : AccessibleTexts(texts_)) {
         QWidget* control = Control(text.Control);
         control->setAccessibleName(QString::fromStdString(text.Name));
-        if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
-        if (text.DescriptionAsTooltip) control->setToolTip(QString::fromStdString(text.Description));
+        if (!text.Description.empty())
+            control->setAccessibleDescription(QString::fromStdString(text.Description));
+        if (text.DescriptionAsTooltip)
+            control->setToolTip(QString::fromStdString(text.Description));
     }
 }
 

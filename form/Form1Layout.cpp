@@ -20,7 +20,9 @@ std::optional<Colour> EffectiveTextColour(ControlId id) {
     return std::nullopt;
 }
 
-std::string_view CaptionOf(ControlId id, const Catalogue& texts) { return texts(Design(id).Caption); }
+std::string_view CaptionOf(ControlId id, const Catalogue& texts) {
+    return texts(Design(id).Caption);
+}
 
 std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts) {
     const ControlDesign& design = Design(id);
@@ -42,7 +44,8 @@ std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts) {
     }
     std::vector<std::string> lines;
     std::string_view rest = CaptionOf(id, texts);
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
+         rest.remove_prefix(end + 1)) {
         lines.emplace_back(rest.substr(0, end));
     }
     lines.emplace_back(rest);

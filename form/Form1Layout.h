@@ -104,8 +104,8 @@ struct ControlDesign {
     std::optional<FontDesign> Font{};
     std::optional<Colour> TextColour{};
     std::optional<Colour> Background{};  // filled with a colour of its own
-    SliderRange Range{0, 0, 0};        // sliders only
-    bool Checked = false;              // check boxes only
+    SliderRange Range{0, 0, 0};          // sliders only
+    bool Checked = false;                // check boxes only
     bool VisibleAtStart = true;
     BuiltInPicture Image = BuiltInPicture::None;
     Handler Event = Handler::None;  // change of a slider, click of anything else

@@ -40,12 +40,13 @@ inline constexpr std::size_t ReadoutTextCapacity = 160;
 
 // The readout's accessible description and tooltip: how both numbers are
 // found and where the constants come from, in one German sentence.
-inline constexpr std::string_view ReadoutDescription = N_(
-    "Die Abweichung ist der mittlere Abstand der 96 gemessenen Positionen von S2 "
-    "(Gillessen und Kollegen 2009) von der gezeichneten Modell-Ellipse in Millibogensekunden, "
-    "und die Masse folgt aus dem dritten Keplerschen Gesetz, M = (a \u00B7 R\u2080)\u00B3 / P\u00B2 "
-    "Sonnenmassen mit der großen Halbachse a in Bogensekunden, der Entfernung "
-    "R\u2080 = 8248,6 pc des galaktischen Zentrums und der Umlaufzeit P = 16,0455 Jahre von S2 "
-    "(GRAVITY Collaboration 2020).");
+inline constexpr std::string_view ReadoutDescription =
+    N_("Die Abweichung ist der mittlere Abstand der 96 gemessenen Positionen von S2 "
+       "(Gillessen und Kollegen 2009) von der gezeichneten Modell-Ellipse in Millibogensekunden, "
+       "und die Masse folgt aus dem dritten Keplerschen Gesetz, M = (a \u00B7 R\u2080)\u00B3 / "
+       "P\u00B2 "
+       "Sonnenmassen mit der großen Halbachse a in Bogensekunden, der Entfernung "
+       "R\u2080 = 8248,6 pc des galaktischen Zentrums und der Umlaufzeit P = 16,0455 Jahre von S2 "
+       "(GRAVITY Collaboration 2020).");
 
 }  // namespace stern

@@ -38,7 +38,9 @@ class Form1Language : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-    QWidget* Named(const QString& name) const { return widgets::Widget(*form_, name.toStdString()); }
+    QWidget* Named(const QString& name) const {
+        return widgets::Widget(*form_, name.toStdString());
+    }
 
   private slots:
     void init() {
@@ -159,7 +161,8 @@ class Form1Language : public QObject {
         widgets::Button(*form_, "Button8")->click();
         test::MessageBoxCatcher boxes;
         widgets::Slider(*form_, "ScrollBar1")->setMaximum(INT_MAX);
-        widgets::Slider(*form_, "ScrollBar1")->setValue(2000);  // e = 2: no pixel holds the semi-minor axis
+        widgets::Slider(*form_, "ScrollBar1")
+            ->setValue(2000);  // e = 2: no pixel holds the semi-minor axis
         QCOMPARE(boxes.Texts,
                  QStringList{English() ? "Range check error" : "Fehler bei Bereichsprüfung"});
     }

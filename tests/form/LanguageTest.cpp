@@ -78,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"PosixLocale", {"POSIX"}, "de"},
                       LanguageCase{"NoUsableTag", {"", "*", "1234", "e"}, "de"},
                       LanguageCase{"UnusableThenFrench", {"C", "fr"}, "en"}),
-    [](const ::testing::TestParamInfo<LanguageCase>& row) {
-        return std::string(row.param.Name);
-    });
+    [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.Name); });
 
 TEST(PrimaryLanguage, OfTagsAndLocaleNames) {
     EXPECT_EQ(PrimaryLanguage("en-GB"), "en");

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QString>
+#include <ostream>
 
 #include "assets/BuiltInPictures.h"
 
@@ -49,7 +48,8 @@ TEST_P(LoadBuiltInPictureTest, HasItsSizeInTheSceneFormat) {
         const QImage stored(path);
         EXPECT_EQ(stored.format(), QImage::Format_RGB32);
         // Words only in the pictures shown as they are, in their language's folder.
-        const bool ownCopy = !FileOf(c.Which).SceneBackground && texts.Language != SourceCatalogue().Language;
+        const bool ownCopy =
+            !FileOf(c.Which).SceneBackground && texts.Language != SourceCatalogue().Language;
         EXPECT_EQ(path.contains(QStringLiteral("/en/")), ownCopy && texts.Language == "en");
     }
 }

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "Fonts.h"
-#include "form/InfoText.h"
 #include "MeasuredOrbitPlot.h"
 #include "Pictures.h"
+#include "form/InfoText.h"
 #include "orbit/Constants.h"
 
 namespace stern {
@@ -107,8 +107,7 @@ void DrawAxes(QPainter& painter, const PlotFrame& f) {
     painter.save();
     painter.translate(f.Left - 50.0, f.Rect().center().y());
     painter.rotate(-90.0);
-    painter.drawText(QRectF(-150.0, -18.0, 300.0, 18.0), Qt::AlignHCenter | Qt::AlignBottom,
-                     title);
+    painter.drawText(QRectF(-150.0, -18.0, 300.0, 18.0), Qt::AlignHCenter | Qt::AlignBottom, title);
     painter.restore();
 }
 
@@ -141,7 +140,8 @@ void DrawBlackHole(QPainter& painter, const PlotFrame& f) {
 
 }  // namespace
 
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale, const Catalogue& texts) {
+QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale,
+                       const Catalogue& texts) {
     // Drawn in layout pixels on an image of `scale` pixels per layout pixel,
     // so that text, lines and markers are rendered at the full resolution.
     QImage image(920 * scale, 650 * scale, QImage::Format_RGB888);

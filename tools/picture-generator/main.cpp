@@ -28,7 +28,8 @@ void Save(const QImage& image, const QString& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
+    const QString dir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
     const char* dataFile = argc > 2 ? argv[2] : STERN_ASTROMETRY_FILE;
     try {
         stern::LoadPictureFonts();
@@ -40,8 +41,10 @@ int main(int argc, char** argv) {
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");
         // The pictures with text, once per language, each in its folder.
         for (const stern::Catalogue& texts : stern::Catalogues()) {
-            const QString folder = dir + QLatin1Char('/') + QString::fromStdString(stern::PictureFolder(texts));
-            if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+            const QString folder =
+                dir + QLatin1Char('/') + QString::fromStdString(stern::PictureFolder(texts));
+            if (!QDir().mkpath(folder))
+                throw std::runtime_error("cannot create " + folder.toStdString());
             Save(stern::MakeInfoPicture(points, 1, texts), folder + "InfoPicture.png");
             Save(stern::MakeTipPicture(1, texts), folder + "TipPicture.png");
             Save(stern::MakeInfoPicture(points, 2, texts), folder + "InfoPicture@2x.png");
