@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "benchmarks/WindowSteps.h"
+#include "desktop/Form1Widgets.h"
 #include "desktop/PaintBox.h"
 
 namespace stern::bench {
@@ -23,11 +24,11 @@ int RunSliderProbe(int reportFd, int steps) {
     QApplication application(argc, argv);
     TForm1 form;
     bool painted = false;
-    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
+    QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted)) return 1;
     // Inclination steps back and forth, so every change is a new scene; the
     // first steps warm the caches and are not counted.
-    QScrollBar* slider = form.ScrollBar4;
+    QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     std::vector<double> times;
     for (int k = -20; k < steps; ++k) {

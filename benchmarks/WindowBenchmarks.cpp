@@ -16,6 +16,7 @@
 
 #include "benchmarks/WindowSteps.h"
 #include "desktop/PaintBox.h"
+#include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr int SliderChanges = 2000;
 void BM_SliderToPaint(benchmark::State& run) {
     TForm1 form;
     bool painted = false;
-    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
+    QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted)) {
         run.SkipWithError("Form1 did not open");
         return;
@@ -38,7 +39,7 @@ void BM_SliderToPaint(benchmark::State& run) {
     std::vector<double> times;
     times.reserve(SliderChanges);
     // Inclination steps back and forth, so every change is a new scene.
-    QScrollBar* slider = form.ScrollBar4;
+    QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     for (auto _ : run) {
         painted = false;
@@ -72,15 +73,15 @@ double Median(std::vector<double>& times) {
 void BM_SliderToPaintReadout(benchmark::State& run) {
     TForm1 form;
     bool painted = false;
-    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
-    if (!OpenProgram(form, painted) || !form.Label11->isVisible()) {
+    QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
+    if (!OpenProgram(form, painted) || !widgets::Label(form, "Label11")->isVisible()) {
         run.SkipWithError("Form1 did not open with the readout shown");
         return;
     }
     std::vector<double> with, without;
     with.reserve(ReadoutBlocks * ReadoutBlockSteps);
     without.reserve(ReadoutBlocks * ReadoutBlockSteps);
-    QScrollBar* slider = form.ScrollBar4;
+    QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     const auto step = [&](std::vector<double>* times) {
         painted = false;
@@ -97,10 +98,10 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
     };
     for (auto _ : run) {
         bool ok = block(with);
-        form.CheckBox2->click();  // readout hidden
-        ok = ok && !form.Label11->isVisible() && block(without);
-        form.CheckBox2->click();  // shown again
-        if (!ok || !form.Label11->isVisible()) {
+        widgets::CheckBox(form, "CheckBox2")->click();  // readout hidden
+        ok = ok && !widgets::Label(form, "Label11")->isVisible() && block(without);
+        widgets::CheckBox(form, "CheckBox2")->click();  // shown again
+        if (!ok || !widgets::Label(form, "Label11")->isVisible()) {
             run.SkipWithError("the drawing area was not painted, or the readout did not follow the switch");
             return;
         }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
 namespace stern::bench {
@@ -31,14 +32,15 @@ inline bool OpenProgram(TForm1& form, const bool& painted) {
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);
-    if (!ProcessEventsUntil([&] { return !form.Edit1->text().isEmpty(); },
+    if (!ProcessEventsUntil([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); },
                             std::chrono::seconds(5))) {
         return false;
     }
-    form.Button8->click();
-    form.CheckBox2->click();
-    return ProcessEventsUntil([&] { return painted && form.CheckBox2->isChecked(); },
-                              std::chrono::seconds(5));
+    widgets::Button(form, "Button8")->click();
+    widgets::CheckBox(form, "CheckBox2")->click();
+    return ProcessEventsUntil(
+        [&] { return painted && widgets::CheckBox(form, "CheckBox2")->isChecked(); },
+        std::chrono::seconds(5));
 }
 
 }  // namespace stern::bench
