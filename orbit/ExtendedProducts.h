@@ -14,10 +14,10 @@
 // one sum in about 2^40; with the 80-bit format, where the tests run it
 // against the hardware, at about one in a thousand.
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace stern {
 
@@ -104,7 +104,13 @@ inline constexpr double ErrorPerMagnitude = 2.0 * (6.0 * LDBL_EPSILON / 2.0 + 0x
 inline bool RoundsSurely(double hi, double lo, double error) {
     const double magnitude = std::fabs(hi);
     if (!(magnitude >= 0x1p-900 && magnitude <= 0x1p900)) return false;
-    const double below = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) - 1u);
+    // The double just below |hi|: one less in its bits (no std::bit_cast in
+    // the web build's C++ library).
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    --bits;
+    double below;
+    std::memcpy(&below, &bits, sizeof below);
     return std::fabs(lo) + error < (magnitude - below) * 0.5;
 }
 
