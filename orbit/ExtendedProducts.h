@@ -114,6 +114,23 @@ inline bool RoundsSurely(double hi, double lo, double error) {
     return std::fabs(lo) + error < (magnitude - below) * 0.5;
 }
 
+// The long double expressions, for the few sums the check leaves open. Out
+// of line: inlined, the compiler may evaluate them before the check, as if
+// they were cheap, and every sum would pay for the software arithmetic.
+[[gnu::noinline]] inline double LongDoubleProduct(long double k, double d) {
+    return static_cast<double>(k * d);
+}
+
+[[gnu::noinline]] inline double LongDoubleDot(long double k1, double d1, long double k2,
+                                              double d2) {
+    return static_cast<double>(k1 * d1 + k2 * d2);
+}
+
+[[gnu::noinline]] inline double LongDoubleDotPlus(long double k1, double d1, long double k2,
+                                                  double d2, double c) {
+    return static_cast<double>((k1 * d1 + k2 * d2) + c);
+}
+
 }  // namespace exact
 
 // double(k d) in double arithmetic.
@@ -122,7 +139,7 @@ inline double ProductByDoubles(const ExtendedConstant& k, const SplitDouble& d) 
     const exact::Sum sum = exact::TwoSum(term.S, term.T);
     if (exact::RoundsSurely(sum.S, sum.T, exact::ErrorPerMagnitude * std::fabs(term.S)))
         return sum.S;
-    return static_cast<double>(k.Value * d.Value);
+    return exact::LongDoubleProduct(k.Value, d.Value);
 }
 
 // double(k1 d1 + k2 d2) in double arithmetic.
@@ -133,7 +150,7 @@ inline double DotByDoubles(const ExtendedConstant& k1, const SplitDouble& d1,
     const exact::Sum sum = exact::TwoSum(heads.S, (first.T + second.T) + heads.T);
     const double magnitude = std::fabs(first.S) + std::fabs(second.S);
     if (exact::RoundsSurely(sum.S, sum.T, exact::ErrorPerMagnitude * magnitude)) return sum.S;
-    return static_cast<double>(k1.Value * d1.Value + k2.Value * d2.Value);
+    return exact::LongDoubleDot(k1.Value, d1.Value, k2.Value, d2.Value);
 }
 
 // double((k1 d1 + k2 d2) + c) in double arithmetic.
@@ -145,7 +162,7 @@ inline double DotPlusByDoubles(const ExtendedConstant& k1, const SplitDouble& d1
     const exact::Sum sum = exact::TwoSum(withC.S, ((first.T + second.T) + heads.T) + withC.T);
     const double magnitude = std::fabs(first.S) + std::fabs(second.S) + std::fabs(c);
     if (exact::RoundsSurely(sum.S, sum.T, exact::ErrorPerMagnitude * magnitude)) return sum.S;
-    return static_cast<double>((k1.Value * d1.Value + k2.Value * d2.Value) + c);
+    return exact::LongDoubleDotPlus(k1.Value, d1.Value, k2.Value, d2.Value, c);
 }
 
 // double(x - c): with a long double of at least 2 * 53 + 2 bits, rounding
