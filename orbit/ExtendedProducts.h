@@ -114,22 +114,12 @@ inline bool RoundsSurely(double hi, double lo, double error) {
     return std::fabs(lo) + error < (magnitude - below) * 0.5;
 }
 
-// The long double expressions, for the few sums the check leaves open. Out
-// of line: inlined, the compiler may evaluate them before the check, as if
-// they were cheap, and every sum would pay for the software arithmetic.
-[[gnu::noinline]] inline double LongDoubleProduct(long double k, double d) {
-    return static_cast<double>(k * d);
-}
-
-[[gnu::noinline]] inline double LongDoubleDot(long double k1, double d1, long double k2,
-                                              double d2) {
-    return static_cast<double>(k1 * d1 + k2 * d2);
-}
-
-[[gnu::noinline]] inline double LongDoubleDotPlus(long double k1, double d1, long double k2,
-                                                  double d2, double c) {
-    return static_cast<double>((k1 * d1 + k2 * d2) + c);
-}
+// The long double expressions, for the few sums the check leaves open. In
+// their own file: inlined, the compiler evaluates them before the check, as
+// if they were cheap, and every sum pays for the software arithmetic.
+double LongDoubleProduct(long double k, double d);
+double LongDoubleDot(long double k1, double d1, long double k2, double d2);
+double LongDoubleDotPlus(long double k1, double d1, long double k2, double d2, double c);
 
 }  // namespace exact
 
