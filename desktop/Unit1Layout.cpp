@@ -2,7 +2,6 @@
 // order, which is also the stacking order; then the names for screen
 // readers and the tab order from the shared tables.
 
-#include <map>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -26,8 +25,7 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-BackgroundPictures TForm1::CreateLayout() {
-    std::map<BuiltInPicture, QImage> pictures;
+void TForm1::BuildControls() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlDesign& design = Form1Controls[k];
         const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
@@ -43,8 +41,7 @@ BackgroundPictures TForm1::CreateLayout() {
                 control = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
-                pictures[design.Image] = LoadBuiltInPicture(design.Image);
-                control = MakeControl(design, parentWidget, pictures[design.Image]);
+                control = MakeControl(design, parentWidget, LoadBuiltInPicture(design.Image));
                 if (FileOf(design.Image).HasSharpCopy) {
                     static_cast<TImage*>(control)->SetSharpPicture(design.Image);
                 }
@@ -60,6 +57,9 @@ BackgroundPictures TForm1::CreateLayout() {
     }
     // The backdrop fills the client area from the start.
     Control(IdOf("Shape1"))->setGeometry(rect());
+}
+
+void TForm1::FitTexts() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
         for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
@@ -67,19 +67,28 @@ BackgroundPictures TForm1::CreateLayout() {
         }
         if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
-    return {Decode(pictures[BuiltInPicture::Blank]), Decode(pictures[BuiltInPicture::ObservedOrbit])};
 }
 
-void TForm1::DescribeForScreenReaders() {
+BackgroundPictures TForm1::DecodeBackgrounds() {
+    // The picture controls that hold them.
+    const auto pictureOf = [this](BuiltInPicture which) {
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            if (Form1Controls[k].Kind == ControlKind::Picture && Form1Controls[k].Image == which) {
+                return Decode(static_cast<const TImage*>(controls_[k])->Picture());
+            }
+        }
+        return DecodedPicture{};
+    };
+    return {pictureOf(BuiltInPicture::Blank), pictureOf(BuiltInPicture::ObservedOrbit)};
+}
+
+void TForm1::DescribeControls() {
     for (const AccessibleText& text : AccessibleTexts()) {
         QWidget* control = Control(text.Control);
         control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
         if (text.DescriptionAsTooltip) control->setToolTip(QString::fromStdString(text.Description));
     }
-}
-
-void TForm1::SetTabOrder() {
     for (std::size_t k = 1; k < TabOrder.size(); ++k) {
         setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));
     }

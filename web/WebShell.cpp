@@ -19,27 +19,34 @@ DecodedPicture Decode(const BakedPicture& picture) {
 WebShell::WebShell() = default;
 WebShell::~WebShell() = default;
 
-void WebShell::Start() {
-    val document = Document();
-    SetAttribute(document["documentElement"], "lang", "de");
+void WebShell::Start() { StartForm1(*this, *this, logic_); }
+
+void WebShell::BuildControls() {
+    SetAttribute(Document()["documentElement"], "lang", "de");
     for (std::size_t k = 0; k < ControlCount; ++k) Build(ControlId{static_cast<std::uint8_t>(k)});
+}
+
+void WebShell::DescribeControls() {
     Describe();
     SetTabOrder();
-    logic_ = std::make_unique<Form1Logic>(
-        *this, BackgroundPictures{Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)});
-    logic_->FormCreate();
-    // Only now, so that building the page ran no handler.
-    Connect();
+}
+
+BackgroundPictures WebShell::DecodeBackgrounds() {
+    return {Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)};
+}
+
+void WebShell::WatchActivation() {
+    // The page follows the browser window's size and, once its faces have
+    // loaded, fits the texts again in them.
     FitToWindow();
     hub_.Listen(val::global("window"), "resize", [this](val) { FitToWindow(); }, true);
-    hub_.Listen(document["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
-    FitTexts();
+    hub_.Listen(Document()["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
     // The window's first activation: when the page is first shown, now or,
     // for a page opened in a background tab, when that tab is brought up.
-    hub_.Listen(document, "visibilitychange", [this](val) {
+    hub_.Listen(Document(), "visibilitychange", [this](val) {
         if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
     }, true);
-    if (document["visibilityState"].as<std::string>() == "visible") Activate();
+    if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
 }
 
 void WebShell::Activate() {

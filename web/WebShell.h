@@ -12,19 +12,21 @@
 #include <vector>
 
 #include "form/Form1Logic.h"
+#include "form/Form1Start.h"
 #include "form/FormShell.h"
 #include "web/Dom.h"
 #include "web/WebSlider.h"
 
 namespace stern::web {
 
-class WebShell final : public FormShell {
+class WebShell final : public FormShell, private Form1StartSteps {
   public:
     WebShell();
     ~WebShell();
 
-    // Builds the page, creates the logic and runs FormCreate, connects the
-    // events, and runs the first activation once the page is shown.
+    // Starts Form1 on the page (StartForm1): builds the page, creates the
+    // logic and runs FormCreate, connects the events, and runs the first
+    // activation once the page is shown.
     void Start();
 
     // FormShell.
@@ -45,13 +47,19 @@ class WebShell final : public FormShell {
     WebSlider* Slider(ControlId slider) const { return sliders_[slider.Index].get(); }
 
   private:
+    // The steps of the start.
+    void BuildControls() override;
+    void DescribeControls() override;
+    void FitTexts() override;
+    BackgroundPictures DecodeBackgrounds() override;
+    void ConnectEvents() override;
+    void WatchActivation() override;
+
     void Build(ControlId id);
     val MakeElement(ControlId id);
     void ApplyFont(const val& element, ControlId id);
     void Describe();
     void SetTabOrder();
-    void Connect();
-    void FitTexts();
     void FitToWindow();
     // Shows the drawing at `preScale` canvas pixels per raster pixel, and
     // smoothly reduced to its place when that is not a whole multiple.

@@ -222,7 +222,7 @@ val WebShell::Focusable(ControlId id) const {
     return elements_[id.Index];
 }
 
-void WebShell::Connect() {
+void WebShell::ConnectEvents() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const Handler handler = Design(id).Event;
