@@ -43,7 +43,8 @@ Usage ReadUsage(pid_t pid) {
         if (schedstat >> runNs) usage.CpuNs += runNs;
         std::ifstream status(task.path() / "status");
         for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
                 usage.Switches += std::stol(line.substr(line.find(':') + 1));
             }
         }

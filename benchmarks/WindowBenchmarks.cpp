@@ -3,19 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
-#include "desktop/PaintBox.h"
 #include "desktop/Form1Widgets.h"
+#include "desktop/PaintBox.h"
 #include "desktop/Unit1.h"
 
 namespace {
@@ -43,10 +42,14 @@ bool OpenProgram(TForm1& form, const bool& painted) {
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);
-    if (!ProcessEventsUntil([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); }, std::chrono::seconds(5))) return false;
+    if (!ProcessEventsUntil([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); },
+                            std::chrono::seconds(5)))
+        return false;
     widgets::Button(form, "Button8")->click();
     widgets::CheckBox(form, "CheckBox2")->click();
-    return ProcessEventsUntil([&] { return painted && widgets::CheckBox(form, "CheckBox2")->isChecked(); }, std::chrono::seconds(5));
+    return ProcessEventsUntil(
+        [&] { return painted && widgets::CheckBox(form, "CheckBox2")->isChecked(); },
+        std::chrono::seconds(5));
 }
 
 void BM_SliderToPaint(benchmark::State& run) {
@@ -109,7 +112,9 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
         const auto begin = Clock::now();
         slider->setValue(slider->value() == start ? start + 1 : start);
         if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
-        if (times) times->push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+        if (times)
+            times->push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
         return true;
     };
     const auto block = [&](std::vector<double>& times) {
@@ -123,7 +128,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
         ok = ok && !widgets::Label(form, "Label11")->isVisible() && block(without);
         widgets::CheckBox(form, "CheckBox2")->click();  // shown again
         if (!ok || !widgets::Label(form, "Label11")->isVisible()) {
-            run.SkipWithError("the drawing area was not painted, or the readout did not follow the switch");
+            run.SkipWithError(
+                "the drawing area was not painted, or the readout did not follow the switch");
             return;
         }
     }

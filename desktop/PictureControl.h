@@ -1,14 +1,13 @@
 #pragma once
 // A picture control: shows one built-in picture filling its place.
 
-#include <optional>
-
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "assets/BuiltInPictures.h"
-#include "form/DecodedPicture.h"
 #include "desktop/CrispImage.h"
+#include "form/DecodedPicture.h"
 
 namespace stern {
 
@@ -16,7 +15,7 @@ namespace stern {
 // it shows on screens of more than one device pixel per layout pixel.
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(QImage picture);
@@ -31,10 +30,10 @@ public:
     // How the last paint filled the control's device pixels.
     const ScreenFill& LastFill() const { return crisp_.LastFill(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     mutable QImage sharp_;
     mutable std::optional<BuiltInPicture> sharpToLoad_;

@@ -1,8 +1,9 @@
 #pragma once
 // Start-up of the program: application object, style, window, message loop.
 
-#include "form/StyleName.h"
 #include <functional>
+
+#include "form/StyleName.h"
 
 namespace stern {
 

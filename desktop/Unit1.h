@@ -4,10 +4,9 @@
 // and forwards each control's event to Form1Logic; what the logic asks of
 // the widgets, DesktopShell does.
 
+#include <QWidget>
 #include <array>
 #include <memory>
-
-#include <QWidget>
 
 #include "desktop/DesktopShell.h"
 #include "form/Form1Logic.h"
@@ -17,7 +16,7 @@ namespace stern {
 
 class TForm1 : public QWidget, private Form1StartSteps {
     Q_OBJECT
-public:
+  public:
     // Starts Form1 (StartForm1): builds the layout with every control in
     // its start state, runs FormCreate and only then connects the events.
     explicit TForm1(QWidget* parent = nullptr);
@@ -32,11 +31,11 @@ public:
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // The steps of the start (Unit1Layout.cpp).
     void BuildControls() override;
     void DescribeControls() override;

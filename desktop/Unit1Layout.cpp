@@ -2,7 +2,6 @@
 // order, which is also the stacking order; then the names for screen
 // readers and the tab order from the shared tables.
 
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -11,17 +10,19 @@
 #include <QScrollBar>
 
 #include "assets/BuiltInPictures.h"
-#include "form/Form1Access.h"
 #include "desktop/DesignedControls.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "desktop/Unit1.h"
+#include "form/Form1Access.h"
 
 namespace stern {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -65,7 +66,8 @@ void TForm1::FitTexts() {
         for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
             texts << FromUtf8(text);
         }
-        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
+        if (!texts.isEmpty())
+            FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
 }
 
@@ -86,8 +88,10 @@ void TForm1::DescribeControls() {
     for (const AccessibleText& text : AccessibleTexts()) {
         QWidget* control = Control(text.Control);
         control->setAccessibleName(QString::fromStdString(text.Name));
-        if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
-        if (text.DescriptionAsTooltip) control->setToolTip(QString::fromStdString(text.Description));
+        if (!text.Description.empty())
+            control->setAccessibleDescription(QString::fromStdString(text.Description));
+        if (text.DescriptionAsTooltip)
+            control->setToolTip(QString::fromStdString(text.Description));
     }
     for (std::size_t k = 1; k < TabOrder.size(); ++k) {
         setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));

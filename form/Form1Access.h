@@ -13,10 +13,10 @@ namespace stern {
 // Row by row as on screen: the ellipse panel (e, omega, a), the plane panel
 // (i, Omega), the switches and commands, the tip's and the info page's button.
 inline constexpr std::array TabOrder{
-    IdOf("ScrollBar1"), IdOf("Edit1"),   IdOf("ScrollBar3"), IdOf("Edit3"),      IdOf("Button4"),
-    IdOf("ScrollBar2"), IdOf("Edit2"),   IdOf("ScrollBar4"), IdOf("Edit4"),      IdOf("Button5"),
-    IdOf("ScrollBar5"), IdOf("Edit5"),   IdOf("Button7"),    IdOf("CheckBox1"),  IdOf("CheckBox2"),
-    IdOf("Button9"),    IdOf("Button2"), IdOf("Button3"),    IdOf("Button1"),    IdOf("Button8")};
+    IdOf("ScrollBar1"), IdOf("Edit1"),   IdOf("ScrollBar3"), IdOf("Edit3"),     IdOf("Button4"),
+    IdOf("ScrollBar2"), IdOf("Edit2"),   IdOf("ScrollBar4"), IdOf("Edit4"),     IdOf("Button5"),
+    IdOf("ScrollBar5"), IdOf("Edit5"),   IdOf("Button7"),    IdOf("CheckBox1"), IdOf("CheckBox2"),
+    IdOf("Button9"),    IdOf("Button2"), IdOf("Button3"),    IdOf("Button1"),   IdOf("Button8")};
 
 // A panel that, while shown, covers controls: they can be neither clicked
 // nor reached with the keyboard, so they are disabled. The focus goes to the

@@ -88,7 +88,8 @@ inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"
 // The readout's lines: its two captions and the widest values it shows (the
 // mass at the smallest a; a deviation above a few hundred mas is not reached).
 inline constexpr std::array<std::string_view, 4> WidestReadoutTexts{
-    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen", "8888 mas"};
+    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen",
+    "8888 mas"};
 
 struct ControlDesign {
     std::string_view Name{};
@@ -101,8 +102,8 @@ struct ControlDesign {
     std::optional<FontDesign> Font{};
     std::optional<Colour> TextColour{};
     std::optional<Colour> Background{};  // filled with a colour of its own
-    SliderRange Range{0, 0, 0};        // sliders only
-    bool Checked = false;              // check boxes only
+    SliderRange Range{0, 0, 0};          // sliders only
+    bool Checked = false;                // check boxes only
     bool VisibleAtStart = true;
     BuiltInPicture Image = BuiltInPicture::None;
     Handler Event = Handler::None;  // change of a slider, click of anything else

@@ -40,7 +40,8 @@ class Form1StartSteps {
 // FormCreate, so that the events connected after it and the activation
 // find it there. Loading the layout runs no handler: the events are
 // connected only after FormCreate.
-inline void StartForm1(FormShell& shell, Form1StartSteps& steps, std::unique_ptr<Form1Logic>& logic) {
+inline void StartForm1(FormShell& shell, Form1StartSteps& steps,
+                       std::unique_ptr<Form1Logic>& logic) {
     steps.BuildControls();
     steps.DescribeControls();
     steps.FitTexts();

@@ -29,8 +29,10 @@ void FillScaler::Taps::Build(std::int32_t source, std::int32_t target, std::int3
         std::size_t largest = begin;
         std::uint32_t sum = 0;
         for (std::int64_t j = first; j * sourceSpan < to; ++j) {
-            const std::int64_t overlap = std::min(to, (j + 1) * sourceSpan) - std::max(from, j * sourceSpan);
-            const auto share = static_cast<std::uint32_t>((overlap * WeightUnit + enlarged / 2) / enlarged);
+            const std::int64_t overlap =
+                std::min(to, (j + 1) * sourceSpan) - std::max(from, j * sourceSpan);
+            const auto share =
+                static_cast<std::uint32_t>((overlap * WeightUnit + enlarged / 2) / enlarged);
             Weights.push_back(share);
             sum += share;
             if (share > Weights[largest]) largest = Weights.size() - 1;
@@ -79,11 +81,13 @@ void FillScaler::Scale(const PictureView& source, const ScreenFill& fill, Colour
     for (std::int32_t y = 0; y < height; ++y) {
         const auto row = static_cast<std::size_t>(y);
         Colour* out = target + y * targetStride;
-        const std::uint16_t* firstRow = across_.data() + static_cast<std::size_t>(rows_.First[row]) * columns * 3;
+        const std::uint16_t* firstRow =
+            across_.data() + static_cast<std::size_t>(rows_.First[row]) * columns * 3;
         for (std::size_t i = 0; i < columns; ++i) {
             std::uint32_t r = 0x800000u, g = 0x800000u, b = 0x800000u;
             const std::uint16_t* sums = firstRow + 3 * i;
-            for (std::size_t k = rows_.Begin[row]; k < rows_.Begin[row + 1]; ++k, sums += columns * 3) {
+            for (std::size_t k = rows_.Begin[row]; k < rows_.Begin[row + 1];
+                 ++k, sums += columns * 3) {
                 const std::uint32_t w = rows_.Weights[k];
                 r += w * sums[0];
                 g += w * sums[1];

@@ -14,14 +14,15 @@
 namespace stern {
 
 class FillScaler {
-public:
+  public:
     // Writes the fill of `source` into `target`: fill.Target.Width x
     // fill.Target.Height pixels, rows `targetStride` pixels apart. The
     // weights are computed once per size and the buffers are kept, so a
     // new raster of the same size costs no allocation.
-    void Scale(const PictureView& source, const ScreenFill& fill, Colour* target, std::ptrdiff_t targetStride);
+    void Scale(const PictureView& source, const ScreenFill& fill, Colour* target,
+               std::ptrdiff_t targetStride);
 
-private:
+  private:
     static constexpr std::uint32_t WeightUnit = 1u << 16;
 
     // The weights of one direction: target pixel i takes the source pixels

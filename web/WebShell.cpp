@@ -39,13 +39,18 @@ void WebShell::WatchActivation() {
     // The page follows the browser window's size and, once its faces have
     // loaded, fits the texts again in them.
     FitToWindow();
-    hub_.Listen(val::global("window"), "resize", [this](val) { FitToWindow(); }, true);
-    hub_.Listen(Document()["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
+    hub_.Listen(
+        val::global("window"), "resize", [this](val) { FitToWindow(); }, true);
+    hub_.Listen(
+        Document()["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
     // The window's first activation: when the page is first shown, now or,
     // for a page opened in a background tab, when that tab is brought up.
-    hub_.Listen(Document(), "visibilitychange", [this](val) {
-        if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
-    }, true);
+    hub_.Listen(
+        Document(), "visibilitychange",
+        [this](val) {
+            if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
+        },
+        true);
     if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
 }
 
@@ -55,7 +60,9 @@ void WebShell::Activate() {
 
 // --- FormShell --------------------------------------------------------------------
 
-std::int32_t WebShell::SliderPosition(ControlId slider) const { return sliders_[slider.Index]->Position(); }
+std::int32_t WebShell::SliderPosition(ControlId slider) const {
+    return sliders_[slider.Index]->Position();
+}
 
 bool WebShell::SetSliderPosition(ControlId slider, std::int32_t position) {
     // The logic runs the change handler itself; the slider's own change
@@ -75,11 +82,14 @@ void WebShell::SetText(ControlId valueBox, std::string_view text) {
     if (text == shown) return;
     shown = text;
     val& line = valueLines_[valueBox.Index];
-    if (line.isUndefined()) line = Element(valueBox).call<val>("querySelector", std::string("span"));
+    if (line.isUndefined())
+        line = Element(valueBox).call<val>("querySelector", std::string("span"));
     line.set("textContent", shown);
 }
 
-void WebShell::SetVisible(ControlId control, bool visible) { Element(control).set("hidden", !visible); }
+void WebShell::SetVisible(ControlId control, bool visible) {
+    Element(control).set("hidden", !visible);
+}
 
 void WebShell::SetEnabled(ControlId control, bool enabled) {
     val element = Element(control);
@@ -88,8 +98,12 @@ void WebShell::SetEnabled(ControlId control, bool enabled) {
             sliders_[control.Index]->SetEnabled(enabled);
             element.set("tabIndex", enabled ? tabIndex_[control.Index] : -1);
             break;
-        case ControlKind::Button: element.set("disabled", !enabled); break;
-        case ControlKind::CheckBox: Focusable(control).set("disabled", !enabled); break;
+        case ControlKind::Button:
+            element.set("disabled", !enabled);
+            break;
+        case ControlKind::CheckBox:
+            Focusable(control).set("disabled", !enabled);
+            break;
         default:
             // A panel with everything in it: neither clickable nor reachable
             // with the keyboard.
@@ -122,7 +136,8 @@ std::string WebShell::SeparatorOf(const val& language) {
     val parts = format.call<val>("formatToParts", 1.5);
     const int count = parts["length"].as<int>();
     for (int k = 0; k < count; ++k) {
-        if (parts[k]["type"].as<std::string>() == "decimal") return parts[k]["value"].as<std::string>();
+        if (parts[k]["type"].as<std::string>() == "decimal")
+            return parts[k]["value"].as<std::string>();
     }
     return ".";
 }
@@ -153,8 +168,9 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
         target[k] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
     }
     const bool direct = preScale_ == 1;
-    val::module_property("sternPaint")(direct ? context_ : sourceContext_, reinterpret_cast<std::uintptr_t>(target),
-                                      image.Width(), image.Height());
+    val::module_property("sternPaint")(direct ? context_ : sourceContext_,
+                                       reinterpret_cast<std::uintptr_t>(target), image.Width(),
+                                       image.Height());
     if (!direct) ShowSource();
 }
 

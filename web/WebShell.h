@@ -83,15 +83,15 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
     std::array<int, ControlCount> tabIndex_{};
-    val form_ = val::undefined();      // the scaled layout
-    val canvas_ = val::undefined();         // PaintBox1
-    val context_ = val::undefined();        // its 2D context
-    val source_ = val::undefined();         // the raster at its own size, off the page
+    val form_ = val::undefined();     // the scaled layout
+    val canvas_ = val::undefined();   // PaintBox1
+    val context_ = val::undefined();  // its 2D context
+    val source_ = val::undefined();   // the raster at its own size, off the page
     val sourceContext_ = val::undefined();
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     bool smooth_ = false;
-    int pictureResolution_ = 1;  // the info and tip pictures start at their own size
+    int pictureResolution_ = 1;        // the info and tip pictures start at their own size
     std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

@@ -27,23 +27,33 @@ std::string FontFamily(FontRole role) {
 }
 
 std::string CssFont(const FontDesign& font) {
-    return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") + Px(font.PixelSize) + " " +
-           FontFamily(font.Role);
+    return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") +
+           Px(font.PixelSize) + " " + FontFamily(font.Role);
 }
 
 // The style sheet's class for each kind of control.
 const char* KindClass(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Form: return "form";
-        case ControlKind::Shape: return "shape";
-        case ControlKind::Panel: return "panel";
-        case ControlKind::Label: return "label";
-        case ControlKind::Slider: return "slider-box";
-        case ControlKind::ValueBox: return "valuebox";
-        case ControlKind::Button: return "button";
-        case ControlKind::CheckBox: return "checkbox";
-        case ControlKind::Picture: return "picture";
-        case ControlKind::PaintBox: return "paintbox";
+        case ControlKind::Form:
+            return "form";
+        case ControlKind::Shape:
+            return "shape";
+        case ControlKind::Panel:
+            return "panel";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Slider:
+            return "slider-box";
+        case ControlKind::ValueBox:
+            return "valuebox";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::CheckBox:
+            return "checkbox";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::PaintBox:
+            return "paintbox";
     }
     return "";
 }
@@ -132,7 +142,8 @@ void WebShell::ApplyFont(const val& element, ControlId id) {
     if (font.Underline) SetStyle(element, "text-decoration", "underline");
     // Without a colour of its own or its parents', the style's text colour
     // (from the page's style sheet) applies.
-    if (const std::optional<Colour> colour = EffectiveTextColour(id)) SetStyle(element, "color", CssColour(*colour));
+    if (const std::optional<Colour> colour = EffectiveTextColour(id))
+        SetStyle(element, "color", CssColour(*colour));
 }
 
 void WebShell::Build(ControlId id) {
@@ -143,7 +154,8 @@ void WebShell::Build(ControlId id) {
     AddClass(element, KindClass(design.Kind));
     if (design.Background) SetStyle(element, "background-color", CssColour(*design.Background));
     if (design.Kind != ControlKind::Form && design.Kind != ControlKind::Shape) {
-        Place(element, design.Place.Left, design.Place.Top, design.Place.Width, design.Place.Height);
+        Place(element, design.Place.Left, design.Place.Top, design.Place.Width,
+              design.Place.Height);
         ApplyFont(element, id);
     }
     if (!design.VisibleAtStart) element.set("hidden", true);
@@ -176,7 +188,8 @@ void WebShell::Build(ControlId id) {
     elements_[id.Index] = element;
 
     if (design.Kind == ControlKind::Slider) {
-        sliders_[id.Index] = std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
+        sliders_[id.Index] =
+            std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
     } else if (design.Kind == ControlKind::PaintBox) {
         canvas_ = element;
         context_ = element.call<val>("getContext", std::string("2d"));
@@ -184,14 +197,16 @@ void WebShell::Build(ControlId id) {
         source_.set("width", design.Place.Width);
         source_.set("height", design.Place.Height);
         sourceContext_ = source_.call<val>("getContext", std::string("2d"));
-        rgba_.resize(static_cast<std::size_t>(design.Place.Width) * static_cast<std::size_t>(design.Place.Height));
+        rgba_.resize(static_cast<std::size_t>(design.Place.Width) *
+                     static_cast<std::size_t>(design.Place.Height));
     }
 }
 
 void WebShell::Describe() {
     for (const AccessibleText& text : AccessibleTexts()) {
         val element = Focusable(text.Control);
-        if (Design(text.Control).Kind == ControlKind::Picture || Design(text.Control).Kind == ControlKind::PaintBox) {
+        if (Design(text.Control).Kind == ControlKind::Picture ||
+            Design(text.Control).Kind == ControlKind::PaintBox) {
             SetAttribute(element, "role", "img");
         }
         SetAttribute(element, "aria-label", text.Name);
@@ -218,7 +233,8 @@ void WebShell::SetTabOrder() {
 }
 
 val WebShell::Focusable(ControlId id) const {
-    if (Design(id).Kind == ControlKind::CheckBox) return elements_[id.Index].call<val>("querySelector", std::string("input"));
+    if (Design(id).Kind == ControlKind::CheckBox)
+        return elements_[id.Index].call<val>("querySelector", std::string("input"));
     return elements_[id.Index];
 }
 
@@ -228,11 +244,17 @@ void WebShell::ConnectEvents() {
         const Handler handler = Design(id).Event;
         if (handler == Handler::None) continue;
         switch (Design(id).Kind) {
-            case ControlKind::Slider: sliders_[k]->OnChange([this, handler] { Forward(handler); }); break;
+            case ControlKind::Slider:
+                sliders_[k]->OnChange([this, handler] { Forward(handler); });
+                break;
             // "change" comes after the checked state has changed, by mouse
             // or keyboard.
-            case ControlKind::CheckBox: hub_.Listen(Focusable(id), "change", [this, handler](val) { Forward(handler); }); break;
-            default: hub_.Listen(Element(id), "click", [this, handler](val) { Forward(handler); }); break;
+            case ControlKind::CheckBox:
+                hub_.Listen(Focusable(id), "change", [this, handler](val) { Forward(handler); });
+                break;
+            default:
+                hub_.Listen(Element(id), "click", [this, handler](val) { Forward(handler); });
+                break;
         }
     }
 }
@@ -254,7 +276,8 @@ void WebShell::FitTexts() {
         measure.set("font", CssFont(EffectiveFont(id)));
         double widest = 0.0;
         for (std::string_view text : texts) {
-            widest = std::max(widest, measure.call<val>("measureText", Str(text))["width"].as<double>());
+            widest =
+                std::max(widest, measure.call<val>("measureText", Str(text))["width"].as<double>());
         }
         if (widest <= 0.0) continue;
         const double stretch = FitStretch(widest, TextRoom(id));
@@ -273,32 +296,40 @@ void WebShell::FitToWindow() {
     const double devicePixels = window["devicePixelRatio"].as<double>();
     const double scale = std::min(width / layoutWidth_, height / layoutHeight_);
     if (!(scale > 0.0) || !(devicePixels > 0.0)) return;
-    const auto onDevicePixel = [devicePixels](double css) { return std::floor(css * devicePixels) / devicePixels; };
+    const auto onDevicePixel = [devicePixels](double css) {
+        return std::floor(css * devicePixels) / devicePixels;
+    };
     const double left = onDevicePixel(std::max(0.0, (width - scale * layoutWidth_) / 2.0));
     const double top = onDevicePixel(std::max(0.0, (height - scale * layoutHeight_) / 2.0));
-    SetStyle(form_, "transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
-                                     "px) scale(" + std::to_string(scale) + ")");
+    SetStyle(form_, "transform",
+             "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
+                 std::to_string(scale) + ")");
     // The drawing area's edges on the screen, in device pixels, planned by
     // the same rule as the desktop's.
     int placeLeft = 0, placeTop = 0;
-    for (std::optional<ControlId> control = DrawingAreaId; control && Design(*control).Kind != ControlKind::Form;
-         control = ParentOf(*control)) {
+    for (std::optional<ControlId> control = DrawingAreaId;
+         control && Design(*control).Kind != ControlKind::Form; control = ParentOf(*control)) {
         placeLeft += Design(*control).Place.Left;
         placeTop += Design(*control).Place.Top;
     }
     const Bounds& area = Design(DrawingAreaId).Place;
-    const auto toDevice = [devicePixels, scale](double offset, int layout) { return (offset + scale * layout) * devicePixels; };
-    const ScreenFill fill = PlanScreenFill({toDevice(left, placeLeft), toDevice(top, placeTop),
-                                            toDevice(left, placeLeft + area.Width), toDevice(top, placeTop + area.Height)},
-                                           area.Width, area.Height);
+    const auto toDevice = [devicePixels, scale](double offset, int layout) {
+        return (offset + scale * layout) * devicePixels;
+    };
+    const ScreenFill fill = PlanScreenFill(
+        {toDevice(left, placeLeft), toDevice(top, placeTop), toDevice(left, placeLeft + area.Width),
+         toDevice(top, placeTop + area.Height)},
+        area.Width, area.Height);
     FillCanvas(fill.PreScale, fill.Smooth);
     ShowPictures(PictureResolutionFor(scale * devicePixels));
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
     if (devicePixels != watchedRatio_) {
         watchedRatio_ = devicePixels;
-        val query = window.call<val>("matchMedia", "(resolution: " + std::to_string(devicePixels) + "dppx)");
-        hub_.Listen(query, "change", [this](val) { FitToWindow(); }, true);
+        val query = window.call<val>("matchMedia",
+                                     "(resolution: " + std::to_string(devicePixels) + "dppx)");
+        hub_.Listen(
+            query, "change", [this](val) { FitToWindow(); }, true);
     }
 }
 

@@ -4,9 +4,9 @@
 #include "web/WebShell.h"
 
 #ifdef STERN_WEB_TEST_HOOKS
-#include <string>
-
 #include <emscripten/bind.h>
+
+#include <string>
 
 namespace {
 
@@ -23,7 +23,9 @@ bool WidenSlider(const std::string& name, int min, int max) {
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(stern_test_hooks) { emscripten::function("sternTestWidenSlider", &WidenSlider); }
+EMSCRIPTEN_BINDINGS(stern_test_hooks) {
+    emscripten::function("sternTestWidenSlider", &WidenSlider);
+}
 #endif
 
 int main() {

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "FillCheck.h"
-#include "support/WindowTestSupport.h"
 #include "assets/BuiltInPictures.h"
-#include "scene/OffscreenImage.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
+#include "scene/OffscreenImage.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -36,7 +36,7 @@ class WindowFill : public QObject {
     qreal ratio_ = 0;
     std::unique_ptr<TForm1> form_;
 
-private slots:
+  private slots:
     void initTestCase() {
         ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio_ > 0, "run with QT_SCALE_FACTOR set");
@@ -59,7 +59,8 @@ private slots:
             for (int x = 0; x < 800; ++x) raster.SetPixel(x, y, lines.pixel(x, y));
         widgets::PaintBox(*form_)->ShowCopy(raster);
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::PaintBox(*form_), *form_), ratio_);
+        const QRectF edges =
+            test::DeviceEdgesOf(PlaceInWindow(*widgets::PaintBox(*form_), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
@@ -70,9 +71,11 @@ private slots:
     void infoPictureFillsItsPlace() {
         const QImage lines = test::LineRaster(920, 650, 41);
         widgets::Picture(*form_, "Image3")->SetPicture(lines);
-        widgets::Picture(*form_, "Image3")->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
+        widgets::Picture(*form_, "Image3")
+            ->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::Picture(*form_, "Image3"), *form_), ratio_);
+        const QRectF edges =
+            test::DeviceEdgesOf(PlaceInWindow(*widgets::Picture(*form_, "Image3"), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QString>
+#include <ostream>
 
 #include "assets/BuiltInPictures.h"
 

@@ -12,14 +12,17 @@ constexpr Colour White = 0xFFFFFFFFu, BlackPixel = 0xFF000000u;
 struct Scaled {
     std::vector<Colour> Pixels;
     std::int32_t Width = 0;
-    Colour At(std::int32_t x, std::int32_t y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+    Colour At(std::int32_t x, std::int32_t y) const {
+        return Pixels[static_cast<std::size_t>(y * Width + x)];
+    }
 };
 
-Scaled ScaleTo(const std::vector<Colour>& source, std::int32_t width, std::int32_t height, double ratio,
-               FillScaler& scaler) {
+Scaled ScaleTo(const std::vector<Colour>& source, std::int32_t width, std::int32_t height,
+               double ratio, FillScaler& scaler) {
     const ScreenFill fill = PlanScreenFill({0, 0, width * ratio, height * ratio}, width, height);
-    Scaled out{std::vector<Colour>(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u),
-               fill.Target.Width};
+    Scaled out{
+        std::vector<Colour>(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u),
+        fill.Target.Width};
     scaler.Scale({source.data(), width, height, width}, fill, out.Pixels.data(), fill.Target.Width);
     return out;
 }
