@@ -3,6 +3,7 @@
 // texts of the acceptance, covered by the tip panel, described for screen
 // readers, and the scene's pixels untouched by it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -119,6 +120,22 @@ private slots:
         form_->Button1->click();
         QVERIFY(form_->Panel6->isHidden());
         QVERIFY(form_->Panel2->grab().toImage() != without);
+    }
+
+    // A screen reader hears the values: through the accessibility interface
+    // (what AT-SPI asks), the label's name is its current text.
+    void screenReadersHearTheCurrentValues() {
+        OpenProgram();
+        form_->CheckBox2->click();
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form_->Label11);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(QAccessible::Name), form_->Label11->text());
+        MoveToTheTip();
+        const QString name = label->text(QAccessible::Name);
+        QVERIFY2(name.contains(Expected("3,0 mas")) && name.contains(Expected("4,2 Mio. Sonnenmassen")),
+                 qPrintable(name));
+        const QString description = QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
+        QCOMPARE(label->text(QAccessible::Description), description);
     }
 
     // The readout is beside the scene, never in it: the drawing area shows
