@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Puts the web edition into one self-contained HTML file.
 
-    make-page.py OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js FONTDIR NAME=PICTURE.png ...
+    make-page.py OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js MODULE.wasm START-TEXTS.json FONTDIR NAME=PICTURE.png ...
 
-The script (with the WebAssembly module inside it), the style, the fonts and
-the pictures are all written into the page, so it needs no other file and no
-network. Pictures whose file is missing (the sharper twice-resolution ones)
+The script, the WebAssembly module (in base64, compiled by the script), the
+texts of a failed start, the style, the fonts and the pictures are all
+written into the page, so it needs no other file and no network. Pictures whose file is missing (the sharper twice-resolution ones)
 are left out; the page then shows the ordinary ones.
 """
 import base64
@@ -61,9 +61,9 @@ def font_data(path):
 
 
 def main():
-    output, template, style, script, font_dir = sys.argv[1:6]
+    output, template, style, script, module, start_texts, font_dir = sys.argv[1:8]
     pictures = {}
-    for arg in sys.argv[6:]:
+    for arg in sys.argv[8:]:
         name, path = arg.split('=', 1)
         if os.path.exists(path):
             with open(path, 'rb') as f:
@@ -83,6 +83,10 @@ def main():
     page = page.replace('/*FONTS*/', '\n'.join(fonts))
     page = page.replace('/*STYLE*/', open(style, encoding='utf-8').read())
     page = page.replace('/*PICTURES*/', 'var SternPictures = ' + json.dumps(pictures) + ';')
+    with open(module, 'rb') as f:
+        page = page.replace('/*MODULE*/', 'var SternModule = "' + base64.b64encode(f.read()).decode('ascii') + '";')
+    with open(start_texts, encoding='utf-8') as f:
+        page = page.replace('/*START-TEXTS*/', 'var SternStartTexts = ' + json.dumps(json.load(f), ensure_ascii=False) + ';')
     page = page.replace('/*SCRIPT*/', code)
     data = page.encode('utf-8')
     if len(data) > MAX_SIZE:
