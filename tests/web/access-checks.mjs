@@ -91,6 +91,23 @@ const auditStates = [
   }},
 ];
 
+// axe-core measures a target by its element's own box. The small controls
+// of the fixed layout are reached through an invisible hit area around
+// that box (a pseudo-element, which axe does not see), which the device
+// checks measure; a target-size finding is accepted for exactly those
+// controls whose hit area is at least 24 x 24 and reaches them at every
+// corner, and for no other.
+const hitAreaOf = (page, selector) => page.$eval(selector, (e) => {
+  if (!e.classList.contains('hit-area')) return null;
+  const box = e.getBoundingClientRect();
+  const reach = (name) => parseFloat(getComputedStyle(e).getPropertyValue(name));
+  const area = {left: box.left - reach('--hit-left'), top: box.top - reach('--hit-top'),
+    right: box.right + reach('--hit-right'), bottom: box.bottom + reach('--hit-bottom')};
+  const corners = [[area.left, area.top], [area.right - 1, area.top], [area.left, area.bottom - 1], [area.right - 1, area.bottom - 1]];
+  const reached = corners.every(([x, y]) => document.elementFromPoint(x, y)?.closest('.control') === e);
+  return reached ? [area.right - area.left, area.bottom - area.top] : null;
+});
+
 const auditChecks = auditStates.map((state) => [`axe-core finds no violation on ${state.name}`, async (page) => {
   await state.reach(page);
   await page.evaluate(axeSource);
@@ -98,9 +115,18 @@ const auditChecks = auditStates.map((state) => [`axe-core finds no violation on 
     const result = await window.axe.run(document, {
       runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice']},
     });
-    return result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`);
+    return result.violations.map((v) => ({id: v.id, impact: v.impact, targets: v.nodes.map((n) => n.target.join(' '))}));
   });
-  if (violations.length > 0) throw new Error(violations.join('; '));
+  const failures = [];
+  for (const v of violations) {
+    const targets = [];
+    for (const target of v.targets) {
+      const area = v.id === 'target-size' ? await hitAreaOf(page, target) : null;
+      if (!area || area[0] < 24 || area[1] < 24) targets.push(target);
+    }
+    if (targets.length > 0) failures.push(`${v.id} (${v.impact}): ${targets.slice(0, 4).join(', ')}`);
+  }
+  if (failures.length > 0) throw new Error(failures.join('; '));
 }]);
 
 export const accessChecks = [...readerChecks, ...auditChecks];

@@ -76,7 +76,7 @@ const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every contro
   if (missed.length > 0) throw new Error(`taps missed: ${missed.join('; ')}`);
 }, c.viewport, {browsers: ['chromium']}]);
 
-// A point just inside each corner of every small control's hit area
+// Each corner pixel of every small control's hit area
 // reaches the control, at the layout's own size.
 const hitAreaCheck = ['small controls are reached within their invisible hit areas of 24 x 24 pixels', async (page) => {
   await page.click('#Button8');
@@ -90,8 +90,9 @@ const hitAreaCheck = ['small controls are reached within their invisible hit are
       const area = {left: box.left - reach('--hit-left'), top: box.top - reach('--hit-top'),
         right: box.right + reach('--hit-right'), bottom: box.bottom + reach('--hit-bottom')};
       if (area.right - area.left < 24 || area.bottom - area.top < 24) found.push(`${e.id} only ${area.right - area.left} x ${area.bottom - area.top}`);
-      for (const [x, y] of [[area.left + 0.5, area.top + 0.5], [area.right - 0.5, area.top + 0.5],
-        [area.left + 0.5, area.bottom - 0.5], [area.right - 0.5, area.bottom - 0.5]]) {
+      // The corner pixels; whole pixels, as browsers round a hit test's point.
+      for (const [x, y] of [[area.left, area.top], [area.right - 1, area.top], [area.left, area.bottom - 1],
+        [area.right - 1, area.bottom - 1]]) {
         const hit = document.elementFromPoint(x, y);
         if (!hit || hit.closest('.control') !== e) found.push(`${e.id} at (${x}, ${y}) reaches ${hit?.closest('.control')?.id ?? hit?.tagName}`);
       }
