@@ -75,9 +75,11 @@ async function pointerEvent(page, next) {
   } else if (kind < 0.7) {
     await page.touchscreen.tap(point.x, point.y);
   } else {
+    // Within the window: a browser's input cannot leave it.
+    const {width, height} = page.viewport();
     await page.mouse.move(point.x, point.y);
     await page.mouse.down();
-    await page.mouse.move(point.x + dx, point.y + dy, {steps: 3});
+    await page.mouse.move(Math.min(width - 1, Math.max(0, point.x + dx)), Math.min(height - 1, Math.max(0, point.y + dy)), {steps: 3});
     await page.mouse.up();
   }
 }
