@@ -9,10 +9,10 @@
 // browser's real input, whose pointer capture a script cannot fake.
 
 export const StormEvents = 5000;
-const StormSeed = 20261216;
+export const StormSeed = 20261216;
 
 // Mulberry32: small, seeded, the same sequence in every browser.
-function random(seed) {
+export function random(seed) {
   let state = seed >>> 0;
   return () => {
     state = (state + 0x6D2B79F5) >>> 0;
@@ -26,7 +26,7 @@ function random(seed) {
 // In the page: `count` key presses and wheel turns from the seed, each at
 // the control in focus, with a focus move now and then to a control that
 // can be reached.
-function pageBurst(seed, count) {
+export function pageBurst(seed, count) {
   let state = seed >>> 0;
   const next = () => {
     state = (state + 0x6D2B79F5) >>> 0;
@@ -94,8 +94,9 @@ export const stormChecks = [[`a seeded storm of ${StormEvents} random events`, a
   let sent = 0, afterHundred = null, resizes = 0;
   while (sent < StormEvents) {
     const step = Math.min(StormEvents - sent, sent < 100 ? 100 - sent : 50);
-    // Of each step, one in ten events goes through the browser's input.
-    const pointers = Math.max(1, Math.round(step / 10));
+    // Of each step, one in twenty events goes through the browser's input,
+    // which takes a round trip to the browser each.
+    const pointers = Math.max(1, Math.round(step / 20));
     await page.evaluate(pageBurst, Math.floor(next() * 2 ** 32), step - pointers);
     for (let k = 0; k < pointers; ++k) await pointerEvent(page, next);
     sent += step;

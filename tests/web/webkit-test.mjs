@@ -12,6 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {By, Key, until} from 'selenium-webdriver';
 import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {pageBurst, random, StormEvents, StormSeed} from './storm-checks.mjs';
 import {launchWebKit} from './webkit.mjs';
 
 const options = Object.fromEntries(
@@ -145,6 +146,56 @@ const germanChecks = [
       if (difference) failures.push(`${c.name}: ${difference}`);
     }
     expect(failures.length === 0, failures.join('; '));
+  }],
+  // The storm of the other browsers: keys and wheel turns in the page, one
+  // event in fifty through WebDriver's pointer actions (a slow round trip
+  // each), resizes of the window.
+  ['a seeded storm of random events', async (driver) => {
+    const next = random(StormSeed);
+    const memory = () => js(driver, 'return Module.sternTestMemory()');
+    const started = Date.now();
+    let sent = 0, afterHundred = null, resizes = 0;
+    while (sent < StormEvents) {
+      const step = Math.min(StormEvents - sent, sent < 100 ? 100 - sent : 50);
+      const pointers = Math.max(1, Math.round(step / 50));
+      await js(driver, `(${pageBurst})(arguments[0], arguments[1])`, Math.floor(next() * 2 ** 32), step - pointers);
+      for (let k = 0; k < pointers; ++k) {
+        const [pick, px, py, kind] = [next(), next(), next(), next()];
+        const point = await js(driver, `const boxes = [...document.querySelectorAll('#Form1 .control')]
+            .filter((e) => e.checkVisibility() && !e.closest('[inert]') && e.id !== 'Button3').map((e) => e.getBoundingClientRect());
+          const box = boxes[Math.floor(arguments[0] * boxes.length)];
+          if (!box) return null;
+          const x = Math.floor(box.left + arguments[1] * box.width), y = Math.floor(box.top + arguments[2] * box.height);
+          return document.elementFromPoint(x, y)?.closest('#Button3') ? null : {x, y};`, pick, px, py);
+        if (!point) continue;
+        const actions = driver.actions().move({x: point.x, y: point.y});
+        if (kind < 0.6) {
+          await actions.click().perform();
+        } else {
+          await actions.press().move({x: Math.max(0, point.x - 40), y: point.y, duration: 50}).release().perform();
+        }
+      }
+      sent += step;
+      if (sent % 1000 === 0) {
+        const [width, height] = [[1025, 737], [820, 590], [1280, 800], [600, 900], [1600, 1000]][Math.floor(next() * 5)];
+        await driver.manage().window().setRect({width, height});
+        ++resizes;
+      }
+      if (sent === 100) afterHundred = await memory();
+    }
+    const seconds = (Date.now() - started) / 1000;
+    await js(driver, `if (!document.getElementById('Panel5').hidden) document.getElementById('Button8').click();
+      document.querySelector('.message-ok')?.click();`);
+    const ok = await js(driver, `const slider = document.getElementById('ScrollBar1');
+      const value = Number(slider.getAttribute('aria-valuenow'));
+      slider.dispatchEvent(new KeyboardEvent('keydown', {key: value < 1000 ? 'ArrowRight' : 'ArrowLeft', bubbles: true}));
+      return Number(slider.getAttribute('aria-valuenow')) !== value;`);
+    const after = await memory();
+    console.log(`        storm: ${sent} events (${resizes} resizes) in ${seconds.toFixed(1)} s; module memory ${after.size} bytes, ` +
+      `in use ${afterHundred.used} after 100 events, ${after.used} after the storm`);
+    expect(ok, 'the page no longer answers a key');
+    expect(after.size <= afterHundred.size, `the module's memory grew from ${afterHundred.size} to ${after.size} bytes`);
+    expect(after.used <= afterHundred.used, `the bytes in use grew from ${afterHundred.used} to ${after.used}`);
   }],
   ['"Ende" shows the end page and disables every control', async (driver) => {
     await leaveInfo(driver);
