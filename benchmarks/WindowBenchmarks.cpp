@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 #include "desktop/PaintBox.h"
+#include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
 namespace {
@@ -42,16 +43,16 @@ bool OpenProgram(TForm1& form, const bool& painted) {
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);
-    if (!ProcessEventsUntil([&] { return !form.Edit1->text().isEmpty(); }, std::chrono::seconds(5))) return false;
-    form.Button8->click();
-    form.CheckBox2->click();
-    return ProcessEventsUntil([&] { return painted && form.CheckBox2->isChecked(); }, std::chrono::seconds(5));
+    if (!ProcessEventsUntil([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); }, std::chrono::seconds(5))) return false;
+    widgets::Button(form, "Button8")->click();
+    widgets::CheckBox(form, "CheckBox2")->click();
+    return ProcessEventsUntil([&] { return painted && widgets::CheckBox(form, "CheckBox2")->isChecked(); }, std::chrono::seconds(5));
 }
 
 void BM_SliderToPaint(benchmark::State& run) {
     TForm1 form;
     bool painted = false;
-    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
+    QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted)) {
         run.SkipWithError("Form1 did not open");
         return;
@@ -59,7 +60,7 @@ void BM_SliderToPaint(benchmark::State& run) {
     std::vector<double> times;
     times.reserve(SliderChanges);
     // Inclination steps back and forth, so every change is a new scene.
-    QScrollBar* slider = form.ScrollBar4;
+    QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     for (auto _ : run) {
         painted = false;
@@ -93,15 +94,15 @@ double Median(std::vector<double>& times) {
 void BM_SliderToPaintReadout(benchmark::State& run) {
     TForm1 form;
     bool painted = false;
-    QObject::connect(form.PaintBox1, &TPaintBox::painted, [&] { painted = true; });
-    if (!OpenProgram(form, painted) || !form.Label11->isVisible()) {
+    QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
+    if (!OpenProgram(form, painted) || !widgets::Label(form, "Label11")->isVisible()) {
         run.SkipWithError("Form1 did not open with the readout shown");
         return;
     }
     std::vector<double> with, without;
     with.reserve(ReadoutBlocks * ReadoutBlockSteps);
     without.reserve(ReadoutBlocks * ReadoutBlockSteps);
-    QScrollBar* slider = form.ScrollBar4;
+    QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     const auto step = [&](std::vector<double>* times) {
         painted = false;
@@ -118,10 +119,10 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
     };
     for (auto _ : run) {
         bool ok = block(with);
-        form.CheckBox2->click();  // readout hidden
-        ok = ok && !form.Label11->isVisible() && block(without);
-        form.CheckBox2->click();  // shown again
-        if (!ok || !form.Label11->isVisible()) {
+        widgets::CheckBox(form, "CheckBox2")->click();  // readout hidden
+        ok = ok && !widgets::Label(form, "Label11")->isVisible() && block(without);
+        widgets::CheckBox(form, "CheckBox2")->click();  // shown again
+        if (!ok || !widgets::Label(form, "Label11")->isVisible()) {
             run.SkipWithError("the drawing area was not painted, or the readout did not follow the switch");
             return;
         }

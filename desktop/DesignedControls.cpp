@@ -12,6 +12,8 @@
 #include <QScrollBar>
 
 #include "desktop/PictureControl.h"
+#include "form/SliderBehaviour.h"
+#include "form/TextFit.h"
 
 namespace stern {
 
@@ -70,8 +72,8 @@ QScrollBar* MakeSlider(QWidget* parent, SliderRange range) {
     auto* slider = new QScrollBar(Qt::Horizontal, parent);
     slider->setRange(range.Min, range.Max);
     slider->setValue(range.Start);
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
+    slider->setSingleStep(SliderSmallStep);
+    slider->setPageStep(SliderLargeStep);
     // A scroll bar's keys scroll a view (Page Up goes back); a slider's keys
     // move towards larger values (Right, Up, Page Up).
     slider->setInvertedControls(false);
@@ -158,24 +160,20 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
     };
     const qreal natural = widest(font);
     if (natural <= 0.0) return font;
-    // Within these bounds the letters keep their shape.
-    constexpr int Narrowest = 60, Widest = 125;
-    int stretch = std::clamp(static_cast<int>(std::floor(100.0 * width / natural)), Narrowest, Widest);
+    int stretch = FitStretchPercent(natural, width);
     // Glyph advances are rounded after stretching, so the estimate may still
     // be a little too wide.
     for (;;) {
         font.setStretch(stretch);
-        if (stretch <= Narrowest || widest(font) <= width) break;
+        if (stretch <= NarrowestStretch || widest(font) <= width) break;
         --stretch;
     }
     if (stretch == 100) font.setStretch(QFont::Unstretched);
     return font;
 }
 
-void FitTextsToWidth(QWidget* control, const QStringList& texts) {
-    // A value box's frame and inner margin take two pixels each side.
-    const int margins = qobject_cast<QLineEdit*>(control) != nullptr ? 2 * (2 + 2) : 0;
-    control->setFont(FitFontToWidth(control->font(), texts, control->width() - margins));
+void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts) {
+    control->setFont(FitFontToWidth(control->font(), texts, TextRoom(id)));
 }
 
 }  // namespace stern

@@ -34,7 +34,7 @@ void ApplyDesign(QWidget* control, const ControlDesign& design);
 // lines just fits `width` pixels.
 QFont FitFontToWidth(QFont font, const QStringList& lines, int width);
 // Condenses or widens a label's or value box's font so that `texts` fit
-// its designed width.
-void FitTextsToWidth(QWidget* control, const QStringList& texts);
+// the room its row of the layout table gives them.
+void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts);
 
 }  // namespace stern

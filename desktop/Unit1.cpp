@@ -1,22 +1,20 @@
 #include "desktop/Unit1.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
-#include "desktop/ErrorReport.h"
-#include "desktop/PaintBox.h"
+#include "form/SliderBehaviour.h"
 
 namespace stern {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    logic_ = std::make_unique<Form1Logic>(*this, CreateLayout());
-    NameControls();
+    // The wheel turns only the sliders in this program. A held arrow or
+    // track repeats after Qt's scroll bar's built-in 500 ms, every 50 ms,
+    // which are SliderRepeatDelay and SliderRepeatInterval.
+    QApplication::setWheelScrollLines(SliderStepsPerNotch);
+    logic_ = std::make_unique<Form1Logic>(shell_, CreateLayout());
     DescribeForScreenReaders();
     SetTabOrder();
     // Qt draws every widget through a back buffer, so the window and the
@@ -48,57 +46,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Shape1->setGeometry(rect());
+    Control(IdOf("Shape1"))->setGeometry(rect());
 }
-
-SliderPositions TForm1::ReadSliders() const { return logic_->ReadSliders(); }
-DisplaySwitches TForm1::ReadSwitches() const { return logic_->ReadSwitches(); }
-
-// --- What the logic asks of the window -------------------------------------------
-
-std::int32_t TForm1::SliderPosition(ControlId slider) const {
-    return static_cast<QScrollBar*>(Control(slider))->value();
-}
-
-bool TForm1::SetSliderPosition(ControlId slider, std::int32_t position) {
-    auto* bar = static_cast<QScrollBar*>(Control(slider));
-    const int before = bar->value();
-    {
-        // The logic runs the change handler itself.
-        const QSignalBlocker quiet(bar);
-        bar->setValue(position);
-    }
-    return bar->value() != before;
-}
-
-bool TForm1::IsChecked(ControlId checkBox) const {
-    return static_cast<QAbstractButton*>(Control(checkBox))->isChecked();
-}
-
-void TForm1::SetText(ControlId control, std::string_view text) {
-    const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (auto* box = qobject_cast<QLineEdit*>(Control(control))) {
-        box->setText(shown);
-        box->setCursorPosition(0);  // from the first digit
-    } else {
-        static_cast<QLabel*>(Control(control))->setText(shown);
-    }
-}
-
-void TForm1::SetVisible(ControlId control, bool visible) { Control(control)->setVisible(visible); }
-void TForm1::SetEnabled(ControlId control, bool enabled) { Control(control)->setEnabled(enabled); }
-void TForm1::SetFocus(ControlId control) { Control(control)->setFocus(); }
-
-std::string TForm1::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
-
-void TForm1::ProcessPendingMessages() { QCoreApplication::processEvents(); }
-
-void TForm1::ShowErrorMessage(std::string_view message) {
-    stern::ShowErrorMessage(this, QString::fromUtf8(message.data(), qsizetype(message.size())));
-}
-
-void TForm1::Close() { close(); }
-
-void TForm1::ShowCopy(const OffscreenImage& image) { PaintBox1->ShowCopy(image); }
 
 }  // namespace stern

@@ -63,7 +63,7 @@ BackgroundPictures TForm1::CreateLayout() {
                 setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
                 break;
             case ControlKind::PaintBox:
-                control = PaintBox1 = new TPaintBox(parentWidget);
+                control = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
                 pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
@@ -88,57 +88,9 @@ BackgroundPictures TForm1::CreateLayout() {
         for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
             texts << FromUtf8(text);
         }
-        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], texts);
+        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
     return {Decode(pictures[BuiltInImage::Blank]), Decode(pictures[BuiltInImage::ObservedOrbit])};
-}
-
-void TForm1::NameControls() {
-    const auto find = [this]<class Widget>(Widget*& member, ControlId id) {
-        member = static_cast<Widget*>(Control(id));
-    };
-    find(Shape1, IdOf("Shape1"));
-    find(Panel1, IdOf("Panel1"));
-    find(Panel2, IdOf("Panel2"));
-    find(Panel3, IdOf("Panel3"));
-    find(Panel4, IdOf("Panel4"));
-    find(Panel5, IdOf("Panel5"));
-    find(Panel6, IdOf("Panel6"));
-    find(Label1, IdOf("Label1"));
-    find(Label2, IdOf("Label2"));
-    find(Label3, IdOf("Label3"));
-    find(Label4, IdOf("Label4"));
-    find(Label5, IdOf("Label5"));
-    find(Label6, IdOf("Label6"));
-    find(Label7, IdOf("Label7"));
-    find(Label8, IdOf("Label8"));
-    find(Label9, IdOf("Label9"));
-    find(Label10, IdOf("Label10"));
-    find(Label11, IdOf("Label11"));
-    find(ScrollBar1, IdOf("ScrollBar1"));
-    find(ScrollBar2, IdOf("ScrollBar2"));
-    find(ScrollBar3, IdOf("ScrollBar3"));
-    find(ScrollBar4, IdOf("ScrollBar4"));
-    find(ScrollBar5, IdOf("ScrollBar5"));
-    find(Edit1, IdOf("Edit1"));
-    find(Edit2, IdOf("Edit2"));
-    find(Edit3, IdOf("Edit3"));
-    find(Edit4, IdOf("Edit4"));
-    find(Edit5, IdOf("Edit5"));
-    find(Button1, IdOf("Button1"));
-    find(Button2, IdOf("Button2"));
-    find(Button3, IdOf("Button3"));
-    find(Button4, IdOf("Button4"));
-    find(Button5, IdOf("Button5"));
-    find(Button7, IdOf("Button7"));
-    find(Button8, IdOf("Button8"));
-    find(Button9, IdOf("Button9"));
-    find(CheckBox1, IdOf("CheckBox1"));
-    find(CheckBox2, IdOf("CheckBox2"));
-    find(Image1, IdOf("Image1"));
-    find(Image2, IdOf("Image2"));
-    find(Image3, IdOf("Image3"));
-    find(Image4, IdOf("Image4"));
 }
 
 void TForm1::DescribeForScreenReaders() {

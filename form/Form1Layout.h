@@ -23,7 +23,7 @@ enum class ControlKind {
     Shape,     // a filled rectangle that always fills its parent's client area
     Panel,     // a raised panel with a one-pixel bevel
     Label,     // text from the top left, runs of blanks kept, '\n' breaks the line
-    Slider,    // horizontal; small step 1, large step 10, no thumb page size
+    Slider,    // horizontal, no thumb page size; how it moves: SliderBehaviour.h
     ValueBox,  // read-only one-line text box, flat border, white field
     Button,
     CheckBox,

@@ -46,9 +46,12 @@ class FormShell : public DrawingArea {
     // run inside, each through Form1Logic::Run, and report their own errors.
     // A front-end with nothing to wait for returns at once.
     virtual void ProcessPendingMessages() = 0;
-    // A modal box titled "Stern S2" with the UTF-8 message and an OK button;
-    // returns when it is closed. Events handled meanwhile are handlers of
-    // their own.
+    // A modal box titled "Stern S2" with the UTF-8 message and an OK button.
+    // The logic calls it once the failed handler has ended and does nothing
+    // after it, so it may return at either moment: the desktop returns when
+    // the box is closed (events handled meanwhile are handlers of their own);
+    // the page returns at once, shows the box over the page, which takes no
+    // input until OK, and queues a second message behind the first.
     virtual void ShowErrorMessage(std::string_view message) = 0;
     // Closes the window, which ends the program ("Ende"). The raster has
     // been released just before; events that still arrive may be forwarded,

@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "form/SliderBehaviour.h"
 #include "orbit/OrbitState.h"
 
 namespace stern::web {
 
 inline constexpr int SliderArrowWidth = 13;
 inline constexpr int SliderThumbLength = 26;
-inline constexpr int SliderSmallStep = 1;
-inline constexpr int SliderLargeStep = 10;
 
 enum class SliderPart { LeftArrow, RightArrow, TrackBeforeThumb, TrackAfterThumb, Thumb };
 

@@ -10,6 +10,7 @@
 #include "form/Form1Access.h"
 #include "form/PageFit.h"
 #include "form/PageText.h"
+#include "form/TextFit.h"
 #include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
 #include "web/WebShell.h"
@@ -321,9 +322,7 @@ void WebShell::Announce() {
 // --- Fitting texts and the page -------------------------------------------------
 
 void WebShell::FitTexts() {
-    // The stand-in font is condensed or widened so that the widest text
-    // just fits the designed width, as on the desktop, within the bounds
-    // where the letters keep their shape.
+    // The stand-in font scaled continuously by the shared rule.
     val canvas = CreateElement("canvas");
     val measure = canvas.call<val>("getContext", std::string("2d"));
     for (std::size_t k = 0; k < ControlCount; ++k) {
@@ -336,9 +335,7 @@ void WebShell::FitTexts() {
             widest = std::max(widest, measure.call<val>("measureText", Str(text))["width"].as<double>());
         }
         if (widest <= 0.0) continue;
-        // The frame and inner margin of a value box take four pixels each side.
-        const int margins = Design(id).Kind == ControlKind::ValueBox ? 8 : 0;
-        const double stretch = std::clamp((Design(id).Place.Width - margins) / widest, 0.60, 1.25);
+        const double stretch = FitStretch(widest, TextRoom(id));
         val text = Element(id).call<val>("querySelector", std::string("span"));
         SetStyle(text, "transform", "scaleX(" + std::to_string(stretch) + ")");
     }

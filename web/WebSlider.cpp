@@ -5,12 +5,6 @@
 namespace stern::web {
 
 namespace {
-// The desktop scroll bar's auto-repeat: a pause, then a steady rate.
-constexpr int RepeatFirstDelay = 500;
-constexpr int RepeatInterval = 50;
-// The desktop's wheel: three small steps a notch, towards larger values when
-// turned away from the user or to the right.
-constexpr int StepsPerNotch = 3;
 // A notch in the browser's units: pixels, lines or pages.
 constexpr double NotchPixels = 100.0;
 constexpr double NotchLines = 3.0;
@@ -94,7 +88,7 @@ void WebSlider::PointerDown(val event) {
         grabOffset_ = pointerX_ - geometry_.ThumbLeft(position_);
         return;
     }
-    Repeat(RepeatFirstDelay);
+    Repeat(SliderRepeatDelay);
 }
 
 void WebSlider::PointerMove(val event) {
@@ -126,7 +120,7 @@ void WebSlider::Repeat(int delay) {
         case SliderPart::Thumb: return;
     }
     // The change handler may have ended the press (a covering panel, "Ende").
-    if (pressing_ && enabled_) repeat_ = hub_.After(delay, [this] { Repeat(RepeatInterval); });
+    if (pressing_ && enabled_) repeat_ = hub_.After(delay, [this] { Repeat(SliderRepeatInterval); });
 }
 
 void WebSlider::StopRepeat() { hub_.Cancel(repeat_); }
@@ -148,7 +142,7 @@ void WebSlider::Wheel(val event) {
     const double whole = std::trunc(wheelNotches_);
     if (whole == 0.0) return;
     wheelNotches_ -= whole;
-    SetPosition(position_ + static_cast<int>(whole) * StepsPerNotch);
+    SetPosition(position_ + static_cast<int>(whole) * SliderStepsPerNotch);
 }
 
 }  // namespace stern::web

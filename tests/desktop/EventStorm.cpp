@@ -42,19 +42,19 @@ QString Name(const QObject* control) { return control->objectName(); }
 EventStorm::EventStorm(TForm1& form, std::uint32_t seed)
     : form_(form),
       random_(seed),
-      sliders_{form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4, form.ScrollBar5},
-      nullButtons_{form.Button4, form.Button5, form.Button7},
-      switches_{form.CheckBox1, form.CheckBox2},
-      panelButtons_{form.Button2, form.Button8, form.Button9, form.Button1},
-      allButtons_{form.Button1, form.Button2, form.Button3, form.Button4, form.Button5,
-                  form.Button7, form.Button8, form.Button9, form.CheckBox1, form.CheckBox2} {
+      sliders_{widgets::Slider(form, "ScrollBar1"), widgets::Slider(form, "ScrollBar2"), widgets::Slider(form, "ScrollBar3"), widgets::Slider(form, "ScrollBar4"), widgets::Slider(form, "ScrollBar5")},
+      nullButtons_{widgets::Button(form, "Button4"), widgets::Button(form, "Button5"), widgets::Button(form, "Button7")},
+      switches_{widgets::CheckBox(form, "CheckBox1"), widgets::CheckBox(form, "CheckBox2")},
+      panelButtons_{widgets::Button(form, "Button2"), widgets::Button(form, "Button8"), widgets::Button(form, "Button9"), widgets::Button(form, "Button1")},
+      allButtons_{widgets::Button(form, "Button1"), widgets::Button(form, "Button2"), widgets::Button(form, "Button3"), widgets::Button(form, "Button4"), widgets::Button(form, "Button5"),
+                  widgets::Button(form, "Button7"), widgets::Button(form, "Button8"), widgets::Button(form, "Button9"), widgets::CheckBox(form, "CheckBox1"), widgets::CheckBox(form, "CheckBox2")} {
     // The handlers of the switches and of "zum Programm" run between the
     // button's released and clicked signals: the handler is attached to
     // clicked before the storm's own slot. Slider changes and switch clicks
     // that start in between ran inside such a handler.
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{form.CheckBox1, form.CheckBox2, form.Button8}) {
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{widgets::CheckBox(form, "CheckBox1"), widgets::CheckBox(form, "CheckBox2"), widgets::Button(form, "Button8")}) {
         QObject::connect(button, &QAbstractButton::released, button, [this, button] {
-            if (handlerDepth_ > 0 && button != form_.Button8) ++nested_;
+            if (handlerDepth_ > 0 && button != widgets::Button(form_, "Button8")) ++nested_;
             ++handlerDepth_;
         });
         QObject::connect(button, &QAbstractButton::clicked, button, [this] { --handlerDepth_; });
@@ -183,7 +183,7 @@ QString EventStorm::ClickSwitch() {
 
 QString EventStorm::ClickPanelButton() {
     QAbstractButton* button = Pick(Reachable(panelButtons_));
-    if (button == form_.Button8) {
+    if (button == widgets::Button(form_, "Button8")) {
         ClickProcessingPending(button);
     } else {
         QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, button->mapTo(&form_, button->rect().center()));
@@ -201,18 +201,18 @@ QString EventStorm::ClickCovered(bool& ignored) {
     }
     QWidget* control = Pick(covered);
     if (control == nullptr) return {};
-    const SliderPositions sliders = form_.ReadSliders();
-    const DisplaySwitches switches = form_.ReadSwitches();
-    const bool info = form_.Panel5->isVisible(), tip = form_.Panel6->isVisible();
+    const SliderPositions sliders = form_.Logic().ReadSliders();
+    const DisplaySwitches switches = form_.Logic().ReadSwitches();
+    const bool info = widgets::Panel(form_, "Panel5")->isVisible(), tip = widgets::Panel(form_, "Panel6")->isVisible();
     QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, control->mapTo(&form_, control->rect().center()));
     QCoreApplication::processEvents();
-    const SliderPositions slidersAfter = form_.ReadSliders();
-    const DisplaySwitches switchesAfter = form_.ReadSwitches();
+    const SliderPositions slidersAfter = form_.Logic().ReadSliders();
+    const DisplaySwitches switchesAfter = form_.Logic().ReadSwitches();
     ignored = slidersAfter.Eccentricity == sliders.Eccentricity && slidersAfter.SemiMajorAxis == sliders.SemiMajorAxis &&
               slidersAfter.PeriastronAngle == sliders.PeriastronAngle &&
               slidersAfter.Inclination == sliders.Inclination && slidersAfter.NodeAngle == sliders.NodeAngle &&
               switchesAfter.ShowModel == switches.ShowModel && switchesAfter.ShowObserved == switches.ShowObserved &&
-              form_.Panel5->isVisible() == info && form_.Panel6->isVisible() == tip && form_.isVisible();
+              widgets::Panel(form_, "Panel5")->isVisible() == info && widgets::Panel(form_, "Panel6")->isVisible() == tip && form_.isVisible();
     return Name(control) + QStringLiteral(" click while covered");
 }
 
@@ -243,7 +243,7 @@ void EventStorm::PostPendingEvents() {
 
 void EventStorm::ClickProcessingPending(QAbstractButton* button) {
     PostPendingEvents();
-    const bool isSwitch = button == form_.CheckBox1 || button == form_.CheckBox2;
+    const bool isSwitch = button == widgets::CheckBox(form_, "CheckBox1") || button == widgets::CheckBox(form_, "CheckBox2");
     const QPoint at = button->mapTo(&form_, isSwitch ? QPoint(8, button->height() / 2) : button->rect().center());
     QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, at);
 }

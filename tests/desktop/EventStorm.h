@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
 class QAbstractButton;

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "desktop/AquaLightSlateStyle.h"
 #include "desktop/BuiltInStyles.h"
 #include "desktop/StartProgram.h"
@@ -48,19 +48,15 @@ private slots:
     void designedColoursSurviveTheStyle() {
         QVERIFY(ActivateStyle(QStringLiteral("Aqua Light Slate")));
         auto form = test::CreateForm1();
-        QCOMPARE(form->CheckBox1->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(form->Panel2->palette().color(QPalette::Window), QColor(85, 85, 85));
-        QCOMPARE(form->Button3->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        QCOMPARE(widgets::CheckBox(*form, "CheckBox1")->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(widgets::Panel(*form, "Panel2")->palette().color(QPalette::Window), QColor(85, 85, 85));
+        QCOMPARE(widgets::Button(*form, "Button3")->palette().color(QPalette::ButtonText), QColor(Qt::white));
         // The tick is drawn in Text on the box's white Base.
-        const QPalette box = form->CheckBox1->palette();
+        const QPalette box = widgets::CheckBox(*form, "CheckBox1")->palette();
         QVERIFY(qGray(box.color(QPalette::Active, QPalette::Text).rgb()) < 100);
         QCOMPARE(box.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    BuiltInStyle tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+int main(int argc, char** argv) { return test::RunWindowTests<BuiltInStyle>(argc, argv, {}, test::Style::Own); }
 #include "tst_built_in_style.moc"

@@ -18,7 +18,7 @@
 #include <QTest>
 
 #include "EventStorm.h"
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "orbit/ComputeParameters.h"
 #include "scene/RedrawScene.h"
 #include "desktop/PaintBox.h"
@@ -50,36 +50,8 @@ long long HeapInUse() {
 #endif
 }
 
-// The window's sliders and switches, frozen, for a redraw of its state into
-// a raster of the test's own.
-class StateOf : public SceneControls, public DrawingArea {
-public:
-    explicit StateOf(const TForm1& form) : sliders_(form.ReadSliders()), switches_(form.ReadSwitches()) {}
-    SliderPositions ReadSliders() const override { return sliders_; }
-    DisplaySwitches ReadSwitches() const override { return switches_; }
-    std::string DecimalSeparator() const override { return ","; }
-    void ShowValueTexts(const ValueTexts&) override {}
-    void ShowCopy(const OffscreenImage&) override {}
-
-private:
-    SliderPositions sliders_;
-    DisplaySwitches switches_;
-};
-
-// A fresh redraw of the window's state, with the model on.
-OffscreenImage FreshRedraw(const TForm1& form) {
-    // The window's own two backgrounds.
-    const ScenePictures& pictures = form.Logic().Pictures();
-    StateOf state(form);
-    OrbitState orbit;
-    OffscreenImage image;
-    SceneContext scene{orbit, image, pictures, state, state};
-    RedrawScene(scene);
-    return image;
-}
-
 bool ShowsSameAs(const TForm1& form, const OffscreenImage& expected) {
-    const QImage& shown = form.PaintBox1->ShownImage();
+    const QImage& shown = widgets::PaintBox(form)->ShownImage();
     if (shown.width() != expected.Width() || shown.height() != expected.Height()) return false;
     const auto rowBytes = static_cast<std::size_t>(expected.Width()) * sizeof(Colour);
     for (int y = 0; y < expected.Height(); ++y) {
@@ -92,10 +64,10 @@ bool ShowsSameAs(const TForm1& form, const OffscreenImage& expected) {
 // else which box differs.
 QString ValueBoxMismatch(const TForm1& form) {
     OrbitState orbit;
-    const ValueTexts texts = ComputeParameters(form.ReadSliders(), orbit, ",");
+    const ValueTexts texts = ComputeParameters(form.Logic().ReadSliders(), orbit, ",");
     const std::pair<const QLineEdit*, const std::string*> boxes[] = {
-        {form.Edit1, &texts.Eccentricity}, {form.Edit2, &texts.SemiMajorAxis}, {form.Edit3, &texts.PeriastronAngle},
-        {form.Edit4, &texts.Inclination},  {form.Edit5, &texts.NodeAngle}};
+        {widgets::ValueBox(form, "Edit1"), &texts.Eccentricity}, {widgets::ValueBox(form, "Edit2"), &texts.SemiMajorAxis}, {widgets::ValueBox(form, "Edit3"), &texts.PeriastronAngle},
+        {widgets::ValueBox(form, "Edit4"), &texts.Inclination},  {widgets::ValueBox(form, "Edit5"), &texts.NodeAngle}};
     for (const auto& [box, text] : boxes) {
         if (box->text() != QString::fromStdString(*text)) {
             return box->objectName() + QStringLiteral(" shows ") + box->text() + QStringLiteral(", expected ") +
@@ -124,8 +96,8 @@ class EventStormTest : public QObject {
             QVERIFY2(form_->isVisible() && form_->Offscreen() != nullptr, qPrintable(where));
             const QString mismatch = ValueBoxMismatch(*form_);
             QVERIFY2(mismatch.isEmpty(), qPrintable(where + QStringLiteral(": ") + mismatch));
-            if (k % 97 == 0 && form_->CheckBox1->isChecked()) {
-                QVERIFY2(ShowsSameAs(*form_, FreshRedraw(*form_)), qPrintable(where + QStringLiteral(": stale scene")));
+            if (k % 97 == 0 && widgets::CheckBox(*form_, "CheckBox1")->isChecked()) {
+                QVERIFY2(ShowsSameAs(*form_, test::RedrawAlone(*form_)), qPrintable(where + QStringLiteral(": stale scene")));
             }
         }
     }
@@ -137,7 +109,7 @@ private slots:
         // Every control of the layout inside the window, so that clicks at
         // their places reach them.
         form_->resize(1040, 750);
-        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
+        QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
     }
     void cleanup() { form_.reset(); }
 
@@ -155,9 +127,9 @@ private slots:
 
         // Finish where the picture is fully determined: work area open,
         // model on, and a last slider change.
-        if (form_->Panel5->isVisible()) form_->Button8->click();
-        if (!form_->CheckBox1->isChecked()) form_->CheckBox1->click();
-        form_->ScrollBar3->setValue(form_->ScrollBar3->value() == 0 ? 1 : 0);
+        if (widgets::Panel(*form_, "Panel5")->isVisible()) widgets::Button(*form_, "Button8")->click();
+        if (!widgets::CheckBox(*form_, "CheckBox1")->isChecked()) widgets::CheckBox(*form_, "CheckBox1")->click();
+        widgets::Slider(*form_, "ScrollBar3")->setValue(widgets::Slider(*form_, "ScrollBar3")->value() == 0 ? 1 : 0);
         QCoreApplication::processEvents();
 
         qInfo("%lld ms, %d handler runs nested in another, heap %+lld bytes over the second half",
@@ -168,7 +140,7 @@ private slots:
         QVERIFY(storm.NestedHandlerRuns() > 0);
         const QString mismatch = ValueBoxMismatch(*form_);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY(ShowsSameAs(*form_, FreshRedraw(*form_)));
+        QVERIFY(ShowsSameAs(*form_, test::RedrawAlone(*form_)));
         QVERIFY2(heapAfter - heapBefore < HeapGrowthLimit,
                  qPrintable(QStringLiteral("heap grew by %1 bytes").arg(heapAfter - heapBefore)));
     }

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "desktop/PaintBox.h"
 
 using namespace stern;
@@ -25,8 +25,8 @@ private slots:
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
-        form_->Button8->click();
+        QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
+        widgets::Button(*form_, "Button8")->click();
     }
     void cleanup() { form_.reset(); }
 
@@ -47,47 +47,47 @@ private slots:
         QFETCH(QString, slider);
         QFETCH(int, position);
         QFETCH(QString, message);
-        form_->ScrollBar1->setValue(eccentricity);
-        const QImage before = form_->PaintBox1->ShownImage();
+        widgets::Slider(*form_, "ScrollBar1")->setValue(eccentricity);
+        const QImage before = widgets::PaintBox(*form_)->ShownImage();
         test::MessageBoxCatcher boxes;
         auto* bar = form_->findChild<QScrollBar*>(slider);
         bar->setMaximum(INT_MAX);
         bar->setValue(position);
         QCOMPARE(boxes.Texts, QStringList{message});
         QCOMPARE(boxes.Icons.value(0), QMessageBox::Critical);
-        QCOMPARE(form_->PaintBox1->ShownImage(), before);
-        QCOMPARE(form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+        QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), before);
+        QCOMPARE(widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
 
         // The program goes on.
-        bar->setValue(bar == form_->ScrollBar1 ? 500 : 300);
+        bar->setValue(bar == widgets::Slider(*form_, "ScrollBar1") ? 500 : 300);
         QCOMPARE(boxes.Texts.size(), 1);
-        QVERIFY(form_->PaintBox1->ShownImage() != before);
+        QVERIFY(widgets::PaintBox(*form_)->ShownImage() != before);
     }
 
     // The slider's change runs inside "Null"; its failure ends "Null" too,
     // so the user sees one message, not two.
     void failingNullReportsOnce() {
-        form_->ScrollBar3->setValue(663);
+        widgets::Slider(*form_, "ScrollBar3")->setValue(663);
         test::MessageBoxCatcher boxes;
-        form_->ScrollBar1->setMaximum(INT_MAX);
-        form_->ScrollBar1->setValue(2000);
+        widgets::Slider(*form_, "ScrollBar1")->setMaximum(INT_MAX);
+        widgets::Slider(*form_, "ScrollBar1")->setValue(2000);
         QCOMPARE(boxes.Texts.size(), 1);
-        const QImage before = form_->PaintBox1->ShownImage();
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
-        form_->Button4->click();
+        const QImage before = widgets::PaintBox(*form_)->ShownImage();
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
+        widgets::Button(*form_, "Button4")->click();
         QCOMPARE(boxes.Texts.size(), 2);
-        QCOMPARE(form_->ScrollBar3->value(), 0);
+        QCOMPARE(widgets::Slider(*form_, "ScrollBar3")->value(), 0);
         QCOMPARE(copies.count(), 0);
-        QCOMPARE(form_->PaintBox1->ShownImage(), before);
+        QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), before);
     }
 
     // Closing the box gives the window back its activation; that runs no
     // handler.
     void closingTheBoxRunsNoHandler() {
         test::MessageBoxCatcher boxes;
-        form_->ScrollBar1->setMaximum(INT_MAX);
-        form_->ScrollBar1->setValue(2000);
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
+        widgets::Slider(*form_, "ScrollBar1")->setMaximum(INT_MAX);
+        widgets::Slider(*form_, "ScrollBar1")->setValue(2000);
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
         QVERIFY(test::Activate(*form_));
         QCOMPARE(copies.count(), 0);
         QCOMPARE(boxes.Texts.size(), 1);

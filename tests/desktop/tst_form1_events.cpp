@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "assets/BuiltInPictures.h"
 #include "scene/Colour.h"
 #include "desktop/PaintBox.h"
@@ -37,7 +37,7 @@ bool ShowsModel(const TForm1& form) {
 }
 
 bool ShowsOnlyWhite(const TForm1& form) {
-    const QImage& shown = form.PaintBox1->ShownImage();
+    const QImage& shown = widgets::PaintBox(form)->ShownImage();
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             if (shown.pixel(x, y) != WhitePixel) return false;
@@ -47,14 +47,14 @@ bool ShowsOnlyWhite(const TForm1& form) {
 }
 
 bool ShowsObservedOrbit(const TForm1& form) {
-    return test::RowsEqual(form.PaintBox1->ShownImage(), LoadBuiltInPicture(BuiltInPicture::ObservedOrbit), 0, 570);
+    return test::RowsEqual(widgets::PaintBox(form)->ShownImage(), LoadBuiltInPicture(BuiltInPicture::ObservedOrbit), 0, 570);
 }
 
 // The share of the observed orbit's coloured pixels that the drawing area
 // shows unchanged; the model covers only a few of them.
 double ObservedOrbitShare(const TForm1& form) {
     const QImage picture = LoadBuiltInPicture(BuiltInPicture::ObservedOrbit);
-    const QImage& shown = form.PaintBox1->ShownImage();
+    const QImage& shown = widgets::PaintBox(form)->ShownImage();
     int coloured = 0, same = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -68,12 +68,12 @@ double ObservedOrbitShare(const TForm1& form) {
 
 // One step of a user's session, by the controls' captions.
 void Do(TForm1& form, const QString& step) {
-    if (step == QLatin1String("Modell-Ellipse")) form.CheckBox1->click();
-    else if (step == QLatin1String("S2-Ellipse")) form.CheckBox2->click();
-    else if (step == QLatin1String("Info")) form.Button2->click();
-    else if (step == QLatin1String("zum Programm")) form.Button8->click();
-    else if (step == QLatin1String("e slider")) form.ScrollBar1->setValue(form.ScrollBar1->value() + 1);
-    else if (step == QLatin1String("omega Null")) form.Button4->click();
+    if (step == QLatin1String("Modell-Ellipse")) widgets::CheckBox(form, "CheckBox1")->click();
+    else if (step == QLatin1String("S2-Ellipse")) widgets::CheckBox(form, "CheckBox2")->click();
+    else if (step == QLatin1String("Info")) widgets::Button(form, "Button2")->click();
+    else if (step == QLatin1String("zum Programm")) widgets::Button(form, "Button8")->click();
+    else if (step == QLatin1String("e slider")) widgets::Slider(form, "ScrollBar1")->setValue(widgets::Slider(form, "ScrollBar1")->value() + 1);
+    else if (step == QLatin1String("omega Null")) widgets::Button(form, "Button4")->click();
     else QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
 
@@ -86,8 +86,8 @@ class Form1Events : public QObject {
     void OpenProgram() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
-        form_->Button8->click();
+        QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
+        widgets::Button(*form_, "Button8")->click();
     }
 
 private slots:
@@ -96,24 +96,24 @@ private slots:
     void firstActivationDrawsTheStartScene() {
         form_ = test::CreateForm1();
         form_->show();
-        QVERIFY(form_->Edit1->text().isEmpty());
+        QVERIFY(widgets::ValueBox(*form_, "Edit1")->text().isEmpty());
         QVERIFY(test::Activate(*form_));
-        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("0,06372"));
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("0"));
-        QCOMPARE(form_->Edit4->text(), QStringLiteral("55"));
-        QCOMPARE(form_->Edit5->text(), QStringLiteral("-90"));
+        QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit2")->text(), QStringLiteral("0,06372"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit3")->text(), QStringLiteral("0"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit4")->text(), QStringLiteral("55"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit5")->text(), QStringLiteral("-90"));
         // Drawn behind the info panel, which stays on top.
         QVERIFY(ShowsModel(*form_));
         QCOMPARE(Shown(*form_, 446, 493), QRgb(Black));
-        QVERIFY(form_->Panel5->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form_->Button8);
-        QVERIFY(!form_->ScrollBar1->isEnabled());  // covered, out of the keyboard's reach
+        QVERIFY(widgets::Panel(*form_, "Panel5")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), widgets::Button(*form_, "Button8"));
+        QVERIFY(!widgets::Slider(*form_, "ScrollBar1")->isEnabled());  // covered, out of the keyboard's reach
     }
 
     void activationRunsOnce() {
         OpenProgram();
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
         QWidget otherProgram;
         otherProgram.show();
         QVERIFY(test::Activate(otherProgram));
@@ -123,21 +123,21 @@ private slots:
 
     void zumProgrammUncoversAndRedraws() {
         form_ = test::OpenForm1();
-        QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("0,591"));
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
-        form_->Button8->click();
-        QVERIFY(form_->Panel5->isHidden());
+        QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
+        widgets::Button(*form_, "Button8")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel5")->isHidden());
         QCOMPARE(copies.count(), 1);
-        QVERIFY(form_->ScrollBar1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), form_->ScrollBar1);
+        QVERIFY(widgets::Slider(*form_, "ScrollBar1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), widgets::Slider(*form_, "ScrollBar1"));
     }
 
     // The drawing area paints its last copy whenever it is repainted, not
     // the white beneath it.
     void repaintShowsTheLastCopy() {
         OpenProgram();
-        const QImage painted = form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(painted, form_->PaintBox1->ShownImage());
+        const QImage painted = widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted, widgets::PaintBox(*form_)->ShownImage());
     }
 
     void sliderChanges_data() {
@@ -162,12 +162,12 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         OpenProgram();
-        const QImage before = form_->PaintBox1->ShownImage();
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
+        const QImage before = widgets::PaintBox(*form_)->ShownImage();
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
         form_->findChild<QScrollBar*>(slider)->setValue(position);
         QCOMPARE(form_->findChild<QLineEdit*>(box)->text(), text);
         QCOMPARE(copies.count(), 1);
-        QVERIFY(form_->PaintBox1->ShownImage() != before);
+        QVERIFY(widgets::PaintBox(*form_)->ShownImage() != before);
         QVERIFY(ShowsModel(*form_));
     }
 
@@ -186,9 +186,9 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(QString, inclination);
         OpenProgram();
-        form_->ScrollBar4->setFocus();
+        widgets::Slider(*form_, "ScrollBar4")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(form_->Edit4->text(), inclination);
+        QCOMPARE(widgets::ValueBox(*form_, "Edit4")->text(), inclination);
     }
 
     void tabOrderFollowsTheRows() {
@@ -206,9 +206,9 @@ private slots:
 
     void checkBoxesByKeyboard() {
         OpenProgram();
-        form_->CheckBox1->setFocus();
-        QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
-        QVERIFY(!form_->CheckBox1->isChecked());
+        widgets::CheckBox(*form_, "CheckBox1")->setFocus();
+        QTest::keyClick(widgets::CheckBox(*form_, "CheckBox1"), Qt::Key_Space);
+        QVERIFY(!widgets::CheckBox(*form_, "CheckBox1")->isChecked());
         QVERIFY(ShowsOnlyWhite(*form_));
     }
 
@@ -239,7 +239,7 @@ private slots:
         OpenProgram();
         auto* bar = form_->findChild<QScrollBar*>(slider);
         bar->setValue(start);
-        QSignalSpy shown(form_->PaintBox1, &TPaintBox::copyShown);
+        QSignalSpy shown(widgets::PaintBox(*form_), &TPaintBox::copyShown);
         form_->findChild<QPushButton*>(button)->click();
         QCOMPARE(bar->value(), 0);
         QCOMPARE(form_->findChild<QLineEdit*>(box)->text(), zeroText);
@@ -287,38 +287,38 @@ private slots:
     // picture keep what the last model scene left there.
     void rowsBelowTheObservedOrbitKeepTheScene() {
         OpenProgram();
-        form_->CheckBox2->click();
-        const QImage scene = form_->PaintBox1->ShownImage();
-        form_->CheckBox1->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        const QImage scene = widgets::PaintBox(*form_)->ShownImage();
+        widgets::CheckBox(*form_, "CheckBox1")->click();
         QVERIFY(ShowsObservedOrbit(*form_));
-        QVERIFY(test::RowsEqual(form_->PaintBox1->ShownImage(), scene, 570, 594));
+        QVERIFY(test::RowsEqual(widgets::PaintBox(*form_)->ShownImage(), scene, 570, 594));
     }
 
     void tipPanel() {
         OpenProgram();
-        const QImage scene = form_->PaintBox1->ShownImage();
-        form_->Button9->click();
-        QVERIFY(form_->Panel6->isVisible());
-        for (const QPushButton* covered : {form_->Button9, form_->Button2, form_->Button3}) {
+        const QImage scene = widgets::PaintBox(*form_)->ShownImage();
+        widgets::Button(*form_, "Button9")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel6")->isVisible());
+        for (const QPushButton* covered : {widgets::Button(*form_, "Button9"), widgets::Button(*form_, "Button2"), widgets::Button(*form_, "Button3")}) {
             QVERIFY(!covered->isEnabled());
         }
-        QVERIFY(form_->CheckBox1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), form_->Button1);
-        form_->Button1->click();
-        QVERIFY(form_->Panel6->isHidden());
-        QVERIFY(form_->Button3->isEnabled());
-        QCOMPARE(form_->PaintBox1->ShownImage(), scene);  // nothing is redrawn
+        QVERIFY(widgets::CheckBox(*form_, "CheckBox1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), widgets::Button(*form_, "Button1"));
+        widgets::Button(*form_, "Button1")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
+        QVERIFY(widgets::Button(*form_, "Button3")->isEnabled());
+        QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), scene);  // nothing is redrawn
     }
 
     void infoPanelComesBack() {
         OpenProgram();
-        form_->ScrollBar1->setValue(700);
-        QSignalSpy copies(form_->PaintBox1, &TPaintBox::copyShown);
-        form_->Button2->click();
-        QVERIFY(form_->Panel5->isVisible());
-        QVERIFY(!form_->ScrollBar1->isEnabled());
+        widgets::Slider(*form_, "ScrollBar1")->setValue(700);
+        QSignalSpy copies(widgets::PaintBox(*form_), &TPaintBox::copyShown);
+        widgets::Button(*form_, "Button2")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel5")->isVisible());
+        QVERIFY(!widgets::Slider(*form_, "ScrollBar1")->isEnabled());
         QCOMPARE(copies.count(), 0);
-        QCOMPARE(form_->ScrollBar1->value(), 700);
+        QCOMPARE(widgets::Slider(*form_, "ScrollBar1")->value(), 700);
     }
 
     // The acceptance case: at the tip's values the model covers the cyan
@@ -326,14 +326,10 @@ private slots:
     // ellipse within two pixels.
     void solutionCoversTheObservedOrbit() {
         OpenProgram();
-        form_->CheckBox2->click();
-        form_->ScrollBar1->setValue(SolutionPositions.Eccentricity);
-        form_->ScrollBar2->setValue(SolutionPositions.SemiMajorAxis);
-        form_->ScrollBar3->setValue(SolutionPositions.PeriastronAngle);
-        form_->ScrollBar4->setValue(SolutionPositions.Inclination);
-        form_->ScrollBar5->setValue(SolutionPositions.NodeAngle);
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        test::MoveSliders(*form_, SolutionPositions);
         const QImage picture = LoadBuiltInPicture(BuiltInPicture::ObservedOrbit);
-        const QImage& shown = form_->PaintBox1->ShownImage();
+        const QImage& shown = widgets::PaintBox(*form_)->ShownImage();
         int cyan = 0, covered = 0;
         for (int y = 2; y < picture.height() - 2; ++y) {
             for (int x = 2; x < picture.width() - 2; ++x) {
@@ -355,13 +351,13 @@ private slots:
     // Last: it ends the message loop, as "Ende" ends the program.
     void endReleasesTheRasterAndEndsTheProgram() {
         OpenProgram();
-        const QImage scene = form_->PaintBox1->ShownImage();
+        const QImage scene = widgets::PaintBox(*form_)->ShownImage();
         bool timedOut = false;
         QTimer::singleShot(0, form_.get(), [this] {
             // A slider change still queued while the window closes.
             QMetaObject::invokeMethod(
-                form_->ScrollBar1, [bar = form_->ScrollBar1] { bar->setValue(100); }, Qt::QueuedConnection);
-            form_->Button3->click();
+                widgets::Slider(*form_, "ScrollBar1"), [bar = widgets::Slider(*form_, "ScrollBar1")] { bar->setValue(100); }, Qt::QueuedConnection);
+            widgets::Button(*form_, "Button3")->click();
         });
         QTimer::singleShot(10000, qApp, [&timedOut] {
             timedOut = true;
@@ -372,9 +368,9 @@ private slots:
         QVERIFY(form_->Offscreen() == nullptr);
         QVERIFY(!form_->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(form_->ScrollBar1->value(), 100);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("0,591"));  // no handler did anything
-        QCOMPARE(form_->PaintBox1->ShownImage(), scene);
+        QCOMPARE(widgets::Slider(*form_, "ScrollBar1")->value(), 100);
+        QCOMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));  // no handler did anything
+        QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), scene);
     }
 };
 

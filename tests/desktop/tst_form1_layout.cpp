@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "form/Form1Access.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
@@ -133,10 +133,10 @@ private slots:
     }
 
     void fontShapes() {
-        QVERIFY(form_->Label10->font().underline());
-        QVERIFY(form_->Label6->font().underline());
-        QVERIFY(form_->Label8->font().italic());
-        QCOMPARE(form_->Label8->font().styleHint(), QFont::Serif);
+        QVERIFY(widgets::Label(*form_, "Label10")->font().underline());
+        QVERIFY(widgets::Label(*form_, "Label6")->font().underline());
+        QVERIFY(widgets::Label(*form_, "Label8")->font().italic());
+        QCOMPARE(widgets::Label(*form_, "Label8")->font().styleHint(), QFont::Serif);
     }
 
     void backgrounds_data() {
@@ -189,13 +189,13 @@ private slots:
     void startStates() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Stern S2 "));
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-        QVERIFY(form_->CheckBox1->isChecked());
-        QVERIFY(!form_->CheckBox2->isChecked());
-        QVERIFY(!form_->Panel5->isHidden());
-        QVERIFY(form_->Panel6->isHidden());
-        QVERIFY(form_->Image1->isHidden());
-        QVERIFY(form_->Image2->isHidden());
-        for (const QLineEdit* box : {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+        QVERIFY(widgets::CheckBox(*form_, "CheckBox1")->isChecked());
+        QVERIFY(!widgets::CheckBox(*form_, "CheckBox2")->isChecked());
+        QVERIFY(!widgets::Panel(*form_, "Panel5")->isHidden());
+        QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
+        QVERIFY(widgets::Picture(*form_, "Image1")->isHidden());
+        QVERIFY(widgets::Picture(*form_, "Image2")->isHidden());
+        for (const QLineEdit* box : {widgets::ValueBox(*form_, "Edit1"), widgets::ValueBox(*form_, "Edit2"), widgets::ValueBox(*form_, "Edit3"), widgets::ValueBox(*form_, "Edit4"), widgets::ValueBox(*form_, "Edit5")}) {
             QVERIFY(box->isReadOnly());
             QVERIFY(box->text().isEmpty());
         }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(form_->Offscreen() != nullptr);
         QCOMPARE(form_->Offscreen()->Width(), 800);
         QCOMPARE(form_->Offscreen()->Height(), 594);
-        QVERIFY(form_->PaintBox1->ShownImage().isNull());
+        QVERIFY(widgets::PaintBox(*form_)->ShownImage().isNull());
         QVERIFY(!form_->windowIcon().isNull());
     }
 
@@ -226,8 +226,8 @@ private slots:
     void backdropFillsTheWindow() {
         form_->show();
         form_->resize(1300, 900);
-        QTRY_COMPARE(form_->Shape1->geometry(), QRect(0, 0, 1300, 900));
-        QCOMPARE(form_->Panel1->geometry(), QRect(8, 608, 1017, 129));  // nothing else moves
+        QTRY_COMPARE(widgets::Widget(*form_, "Shape1")->geometry(), QRect(0, 0, 1300, 900));
+        QCOMPARE(widgets::Panel(*form_, "Panel1")->geometry(), QRect(8, 608, 1017, 129));  // nothing else moves
     }
 
     // Screen readers read the German labels, with the Greek letters.
@@ -253,7 +253,7 @@ private slots:
     }
 
     void infoParagraphIsImage3sDescription() {
-        const QString description = form_->Image3->accessibleDescription();
+        const QString description = widgets::Picture(*form_, "Image3")->accessibleDescription();
         QVERIFY(description.startsWith(QStringLiteral("Anpassung der S2-Ellipse.")));
         QVERIFY(description.contains(QStringLiteral("S2-Ellipse zur Deckung kommt.")));
         // Read aloud as words: no markup, no soft hyphens inside them.
@@ -263,7 +263,7 @@ private slots:
     }
 
     void tipIsImage4sDescription() {
-        QCOMPARE(form_->Image4->accessibleDescription(),
+        QCOMPARE(widgets::Picture(*form_, "Image4")->accessibleDescription(),
                  QStringLiteral("Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, "
                                 "i = 133,9°, Ω = 228°"));
     }

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "readout/ReadoutText.h"
 #include "scene/RedrawScene.h"
 #include "desktop/PaintBox.h"
@@ -22,20 +22,6 @@
 using namespace stern;
 
 namespace {
-
-// The sliders and switches of the window, as a core redraw of its own reads them.
-class WindowControls : public SceneControls, public DrawingArea {
-public:
-    explicit WindowControls(const TForm1& form) : form_(form) {}
-    SliderPositions ReadSliders() const override { return form_.ReadSliders(); }
-    DisplaySwitches ReadSwitches() const override { return form_.ReadSwitches(); }
-    std::string DecimalSeparator() const override { return ","; }
-    void ShowValueTexts(const ValueTexts&) override {}
-    void ShowCopy(const OffscreenImage&) override {}
-
-private:
-    const TForm1& form_;
-};
 
 QString Expected(const char* german) {
     // The user's separator in place of the comma.
@@ -51,17 +37,11 @@ class ReadoutLabel : public QObject {
     void OpenProgram() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        QTRY_VERIFY(!form_->Edit1->text().isEmpty());
-        form_->Button8->click();
+        QTRY_VERIFY(!widgets::ValueBox(*form_, "Edit1")->text().isEmpty());
+        widgets::Button(*form_, "Button8")->click();
     }
 
-    void MoveToTheTip() {
-        form_->ScrollBar1->setValue(SolutionPositions.Eccentricity);
-        form_->ScrollBar2->setValue(SolutionPositions.SemiMajorAxis);
-        form_->ScrollBar3->setValue(SolutionPositions.PeriastronAngle);
-        form_->ScrollBar4->setValue(SolutionPositions.Inclination);
-        form_->ScrollBar5->setValue(SolutionPositions.NodeAngle);
-    }
+    void MoveToTheTip() { test::MoveSliders(*form_, SolutionPositions); }
 
 private slots:
     void cleanup() { form_.reset(); }
@@ -74,62 +54,63 @@ private slots:
 
     void shownWithBothSwitchesWithTheAcceptanceTexts() {
         OpenProgram();
-        QVERIFY(form_->Label11->isHidden());  // the measured orbit is off at start
-        form_->CheckBox2->click();
-        QVERIFY(form_->Label11->isVisible());
-        QCOMPARE(form_->Label11->text(),
+        QVERIFY(widgets::Label(*form_, "Label11")->isHidden());  // the measured orbit is off at start
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
+        QCOMPARE(widgets::Label(*form_, "Label11")->text(),
                  Expected("Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. Sonnenmassen"));
         MoveToTheTip();
-        QCOMPARE(form_->Label11->text(),
+        QCOMPARE(widgets::Label(*form_, "Label11")->text(),
                  Expected("Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen"));
-        form_->CheckBox1->click();
-        QVERIFY(form_->Label11->isHidden());
-        form_->CheckBox1->click();
-        QVERIFY(form_->Label11->isVisible());
-        form_->CheckBox2->click();
-        QVERIFY(form_->Label11->isHidden());
+        widgets::CheckBox(*form_, "CheckBox1")->click();
+        QVERIFY(widgets::Label(*form_, "Label11")->isHidden());
+        widgets::CheckBox(*form_, "CheckBox1")->click();
+        QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        QVERIFY(widgets::Label(*form_, "Label11")->isHidden());
     }
 
     void looksAsTheSwitchPanelsCaptions() {
         OpenProgram();
-        QCOMPARE(form_->Label11->parentWidget(), form_->Panel2);
-        QCOMPARE(form_->Label11->geometry(), QRect(12, 92, 185, 100));
-        QCOMPARE(form_->Label11->font().pixelSize(), form_->Panel2->font().pixelSize());
-        QCOMPARE(form_->Label11->font().bold(), true);
-        QCOMPARE(form_->Label11->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QVERIFY(!form_->Label11->autoFillBackground());
+        QCOMPARE(widgets::Label(*form_, "Label11")->parentWidget(), widgets::Panel(*form_, "Panel2"));
+        QCOMPARE(widgets::Label(*form_, "Label11")->geometry(), QRect(12, 92, 185, 100));
+        QCOMPARE(widgets::Label(*form_, "Label11")->font().pixelSize(), widgets::Panel(*form_, "Panel2")->font().pixelSize());
+        QCOMPARE(widgets::Label(*form_, "Label11")->font().bold(), true);
+        QCOMPARE(widgets::Label(*form_, "Label11")->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(!widgets::Label(*form_, "Label11")->autoFillBackground());
         const QString description = QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
-        QCOMPARE(form_->Label11->accessibleDescription(), description);
-        QCOMPARE(form_->Label11->toolTip(), description);
+        QCOMPARE(widgets::Label(*form_, "Label11")->accessibleDescription(), description);
+        QCOMPARE(widgets::Label(*form_, "Label11")->toolTip(), description);
     }
 
     void tipPanelCoversIt() {
         OpenProgram();
-        form_->CheckBox2->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
         MoveToTheTip();
-        form_->Button9->click();
-        QVERIFY(form_->Panel6->isVisible());
-        QVERIFY(form_->Label11->isVisible());
+        widgets::Button(*form_, "Button9")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel6")->isVisible());
+        QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
         // The switch panel looks the same with the readout under the tip as
         // without it: nothing of it shows through.
-        const QImage covered = form_->Panel2->grab().toImage();
-        form_->Label11->hide();
-        const QImage without = form_->Panel2->grab().toImage();
-        form_->Label11->show();
+        const QImage covered = widgets::Panel(*form_, "Panel2")->grab().toImage();
+        widgets::Label(*form_, "Label11")->hide();
+        const QImage without = widgets::Panel(*form_, "Panel2")->grab().toImage();
+        widgets::Label(*form_, "Label11")->show();
         QCOMPARE(covered, without);
-        form_->Button1->click();
-        QVERIFY(form_->Panel6->isHidden());
-        QVERIFY(form_->Panel2->grab().toImage() != without);
+        widgets::Button(*form_, "Button1")->click();
+        QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
+        QVERIFY(widgets::Panel(*form_, "Panel2")->grab().toImage() != without);
     }
 
     // A screen reader hears the values: through the accessibility interface
     // (what AT-SPI asks), the label's name is its current text.
     void screenReadersHearTheCurrentValues() {
         OpenProgram();
-        form_->CheckBox2->click();
-        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form_->Label11);
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        QLabel* readout = widgets::Label(*form_, "Label11");
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(readout);
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(QAccessible::Name), form_->Label11->text());
+        QCOMPARE(label->text(QAccessible::Name), readout->text());
         MoveToTheTip();
         const QString name = label->text(QAccessible::Name);
         QVERIFY2(name.contains(Expected("3,0 mas")) && name.contains(Expected("4,2 Mio. Sonnenmassen")),
@@ -142,27 +123,19 @@ private slots:
     // the pixels of a redraw by the core alone.
     void sceneIsUnchanged() {
         OpenProgram();
-        form_->CheckBox2->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
         MoveToTheTip();
-        QVERIFY(form_->Label11->isVisible());
-        OrbitState state;
-        OffscreenImage image(form_->Offscreen()->Width(), form_->Offscreen()->Height());
-        WindowControls controls(*form_);
-        SceneContext scene{state, image, form_->Logic().Pictures(), controls, controls};
-        RedrawScene(scene);
+        QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
+        const OffscreenImage image = test::RedrawAlone(*form_);
         const QImage alone(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
                            QImage::Format_RGB32);
-        QVERIFY(test::RowsEqual(form_->PaintBox1->ShownImage(), alone, 0, image.Height()));
+        QVERIFY(test::RowsEqual(widgets::PaintBox(*form_)->ShownImage(), alone, 0, image.Height()));
     }
 };
 
 int main(int argc, char** argv) {
-    // The locale has to be chosen before the application object exists.
-    qputenv("LC_ALL", qgetenv("STERN_TEST_LANGUAGE") == "de" ? "de_DE.UTF-8" : "en_GB.UTF-8");
-    QApplication application(argc, argv);
-    stern::test::UseProgramStyle();
-    ReadoutLabel tests;
-    return QTest::qExec(&tests, argc, argv);
+    return test::RunWindowTests<ReadoutLabel>(argc, argv,
+                                              qgetenv("STERN_TEST_LANGUAGE") == "de" ? "de_DE.UTF-8" : "en_GB.UTF-8");
 }
 
 #include "tst_readout_label.moc"

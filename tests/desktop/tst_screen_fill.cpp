@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "FillCheck.h"
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "assets/BuiltInPictures.h"
 #include "scene/OffscreenImage.h"
 #include "desktop/PaintBox.h"
@@ -52,14 +52,14 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void drawingAreaFillsItsPlace() {
-        form_->Button8->click();
+        widgets::Button(*form_, "Button8")->click();
         OffscreenImage raster(800, 594, test::PaleYellow);
         const QImage lines = test::LineRaster(800, 594, 37);
         for (int y = 0; y < 594; ++y)
             for (int x = 0; x < 800; ++x) raster.SetPixel(x, y, lines.pixel(x, y));
-        form_->PaintBox1->ShowCopy(raster);
+        widgets::PaintBox(*form_)->ShowCopy(raster);
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*form_->PaintBox1, *form_), ratio_);
+        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::PaintBox(*form_), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
@@ -69,10 +69,10 @@ private slots:
     // With a picture of each resolution holding the same lines.
     void infoPictureFillsItsPlace() {
         const QImage lines = test::LineRaster(920, 650, 41);
-        form_->Image3->SetPicture(lines);
-        form_->Image3->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
+        widgets::Picture(*form_, "Image3")->SetPicture(lines);
+        widgets::Picture(*form_, "Image3")->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*form_->Image3, *form_), ratio_);
+        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::Picture(*form_, "Image3"), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
@@ -98,9 +98,9 @@ private slots:
         const QImage expected = LoadBuiltInPicture(BuiltInPicture(ratio_ > 1 ? sharp : picture));
         QCOMPARE(image->ShownPicture(), expected);
         if (ratio_ != 1 && ratio_ != 2) return;
-        if (image == form_->Image4) {
-            form_->Button8->click();
-            form_->Button9->click();  // the tip panel
+        if (image == widgets::Picture(*form_, "Image4")) {
+            widgets::Button(*form_, "Button8")->click();
+            widgets::Button(*form_, "Button9")->click();  // the tip panel
         }
         const QImage shown = Shown(*form_);
         const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*image, *form_), ratio_);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "desktop/AquaLightSlateStyle.h"
+#include "desktop/Form1Widgets.h"
 #include "desktop/StartProgram.h"
 #include "desktop/Unit1.h"
 
@@ -39,7 +40,7 @@ struct StartRecord {
 // stack in the order of their list, so it covers all the others.
 bool InfoPanelOnTop(TForm1& form) {
     const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return form.Panel5->isVisible() && !children.isEmpty() && children.last() == form.Panel5;
+    return widgets::Panel(form, "Panel5")->isVisible() && !children.isEmpty() && children.last() == widgets::Panel(form, "Panel5");
 }
 
 StartRecord Start(const char* name) {
@@ -55,7 +56,7 @@ StartRecord Start(const char* name) {
         record.maximised = form.windowState().testFlag(Qt::WindowMaximized);
         record.infoPanelOnTop = InfoPanelOnTop(form);
         // The message loop runs the first activation.
-        record.firstSceneDrawn = QTest::qWaitFor([&] { return !form.Edit1->text().isEmpty(); }, 5000);
+        record.firstSceneDrawn = QTest::qWaitFor([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); }, 5000);
         return 0;
     };
     if (StartProgram(name, watch) != 0) record.arguments.clear();

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -43,16 +43,16 @@ private slots:
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        QTRY_VERIFY(!form_->Edit1->text().isEmpty());
+        QTRY_VERIFY(!widgets::ValueBox(*form_, "Edit1")->text().isEmpty());
     }
     void cleanup() { form_.reset(); }
 
     void startTexts() {
-        QCOMPARE(form_->Edit1->text(), InThisLanguage("0#591"));
-        QCOMPARE(form_->Edit2->text(), InThisLanguage("0#06372"));
-        QCOMPARE(form_->Edit3->text(), InThisLanguage("0"));
-        QCOMPARE(form_->Edit4->text(), InThisLanguage("55"));
-        QCOMPARE(form_->Edit5->text(), InThisLanguage("-90"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit1")->text(), InThisLanguage("0#591"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit2")->text(), InThisLanguage("0#06372"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit3")->text(), InThisLanguage("0"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit4")->text(), InThisLanguage("55"));
+        QCOMPARE(widgets::ValueBox(*form_, "Edit5")->text(), InThisLanguage("-90"));
     }
 
     void sliderTexts_data() {
@@ -74,18 +74,14 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        form_->Button8->click();
+        widgets::Button(*form_, "Button8")->click();
         form_->findChild<QScrollBar*>(slider)->setValue(position);
         QCOMPARE(form_->findChild<QLineEdit*>(box)->text(), text);
     }
 };
 
 int main(int argc, char** argv) {
-    qputenv("LC_ALL", qgetenv("STERN_TEST_LOCALE"));
-    QApplication application(argc, argv);
-    test::UseProgramStyle();
-    ValueBoxTexts tests;
-    return QTest::qExec(&tests, argc, argv);
+    return test::RunWindowTests<ValueBoxTexts>(argc, argv, qgetenv("STERN_TEST_LOCALE"));
 }
 
 #include "tst_value_texts.moc"

@@ -19,11 +19,8 @@ constexpr ControlId Label11 = IdOf("Label11");
 
 // The text for the shell's slider positions now, from a readout of its own.
 std::string ExpectedText(RecordingShell& shell) {
-    const SliderPositions positions{shell.Position("ScrollBar1"), shell.Position("ScrollBar2"),
-                                    shell.Position("ScrollBar3"), shell.Position("ScrollBar4"),
-                                    shell.Position("ScrollBar5")};
     OrbitState state;
-    ComputeParameters(positions, state, ",");
+    ComputeParameters(shell.Sliders(), state, ",");
     Readout readout;
     readout.Update(state, ",");
     return readout.Text();
@@ -48,11 +45,7 @@ std::function<void(RecordingShell&)> Move(const char* slider, std::int32_t posit
 
 TEST(Form1Readout, FollowsBothSwitchesAndIsNeverStale) {
     const std::function<void(RecordingShell&)> toTip = [](RecordingShell& shell) {
-        shell.Position("ScrollBar1") = SolutionPositions.Eccentricity;
-        shell.Position("ScrollBar2") = SolutionPositions.SemiMajorAxis;
-        shell.Position("ScrollBar3") = SolutionPositions.PeriastronAngle;
-        shell.Position("ScrollBar4") = SolutionPositions.Inclination;
-        shell.Position("ScrollBar5") = SolutionPositions.NodeAngle;
+        shell.MoveSliders(SolutionPositions);
     };
     const Step steps[] = {
         {"S2-Ellipse on", Check("CheckBox2", true), Handler::CheckBox2Click, true},
@@ -104,11 +97,7 @@ TEST(Form1Readout, FollowsBothSwitchesAndIsNeverStale) {
 TEST(Form1Readout, AtTheTipShowsTheAcceptanceValues) {
     RecordingShell shell;
     shell.IsCheckedBox("CheckBox2") = true;
-    shell.Position("ScrollBar1") = SolutionPositions.Eccentricity;
-    shell.Position("ScrollBar2") = SolutionPositions.SemiMajorAxis;
-    shell.Position("ScrollBar3") = SolutionPositions.PeriastronAngle;
-    shell.Position("ScrollBar4") = SolutionPositions.Inclination;
-    shell.Position("ScrollBar5") = SolutionPositions.NodeAngle;
+    shell.MoveSliders(SolutionPositions);
     Form1Logic logic(shell, testing::SolidPictures());
     logic.FormCreate();
     logic.FormActivate();  // the first scene, both switches on

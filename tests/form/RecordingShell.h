@@ -37,6 +37,18 @@ class RecordingShell : public FormShell {
 
     std::int32_t& Position(std::string_view name) { return Positions[Index(name)]; }
     bool& IsCheckedBox(std::string_view name) { return Checked[Index(name)]; }
+    // The five sliders at once, without running a handler.
+    SliderPositions Sliders() const {
+        return {Positions[Index("ScrollBar1")], Positions[Index("ScrollBar2")], Positions[Index("ScrollBar3")],
+                Positions[Index("ScrollBar4")], Positions[Index("ScrollBar5")]};
+    }
+    void MoveSliders(const SliderPositions& to) {
+        Position("ScrollBar1") = to.Eccentricity;
+        Position("ScrollBar2") = to.SemiMajorAxis;
+        Position("ScrollBar3") = to.PeriastronAngle;
+        Position("ScrollBar4") = to.Inclination;
+        Position("ScrollBar5") = to.NodeAngle;
+    }
 
     std::int32_t SliderPosition(ControlId slider) const override { return Positions[slider.Index]; }
     bool SetSliderPosition(ControlId slider, std::int32_t position) override {

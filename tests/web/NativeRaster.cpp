@@ -20,7 +20,7 @@ namespace {
 using namespace stern;
 
 // The controls as plain values; the raster shown last is kept.
-class RecordingShell final : public FormShell {
+class FixedShell final : public FormShell {
   public:
     SliderPositions Positions;
     DisplaySwitches Switches;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: stern-native-raster DIR < cases\n";
         return 2;
     }
-    RecordingShell shell;
+    FixedShell shell;
     Form1Logic logic(shell, {Decode(BuiltInPicture::Blank), Decode(BuiltInPicture::ObservedOrbit)});
     logic.FormCreate();
     logic.FormActivate();

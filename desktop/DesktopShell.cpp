@@ -1,0 +1,68 @@
+#include "desktop/DesktopShell.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "desktop/ErrorReport.h"
+#include "desktop/PaintBox.h"
+
+namespace stern {
+
+DesktopShell::DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls)
+    : window_(window), controls_(controls) {}
+
+std::int32_t DesktopShell::SliderPosition(ControlId slider) const {
+    return static_cast<QScrollBar*>(Control(slider))->value();
+}
+
+bool DesktopShell::SetSliderPosition(ControlId slider, std::int32_t position) {
+    auto* bar = static_cast<QScrollBar*>(Control(slider));
+    const int before = bar->value();
+    {
+        // The logic runs the change handler itself.
+        const QSignalBlocker quiet(bar);
+        bar->setValue(position);
+    }
+    return bar->value() != before;
+}
+
+bool DesktopShell::IsChecked(ControlId checkBox) const {
+    return static_cast<QAbstractButton*>(Control(checkBox))->isChecked();
+}
+
+void DesktopShell::SetText(ControlId control, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (auto* box = qobject_cast<QLineEdit*>(Control(control))) {
+        box->setText(shown);
+        box->setCursorPosition(0);  // from the first digit
+    } else {
+        static_cast<QLabel*>(Control(control))->setText(shown);
+    }
+}
+
+void DesktopShell::SetVisible(ControlId control, bool visible) { Control(control)->setVisible(visible); }
+void DesktopShell::SetEnabled(ControlId control, bool enabled) { Control(control)->setEnabled(enabled); }
+void DesktopShell::SetFocus(ControlId control) { Control(control)->setFocus(); }
+
+std::string DesktopShell::DecimalSeparator() const {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+void DesktopShell::ProcessPendingMessages() { QCoreApplication::processEvents(); }
+
+void DesktopShell::ShowErrorMessage(std::string_view message) {
+    stern::ShowErrorMessage(&window_, QString::fromUtf8(message.data(), qsizetype(message.size())));
+}
+
+void DesktopShell::Close() { window_.close(); }
+
+void DesktopShell::ShowCopy(const OffscreenImage& image) {
+    static_cast<TPaintBox*>(Control(DrawingAreaId))->ShowCopy(image);
+}
+
+}  // namespace stern

@@ -1,0 +1,38 @@
+#pragma once
+// What the window logic asks of Form1 (FormShell), done on the widgets that
+// TForm1 built from the layout table. It decides nothing.
+
+#include <array>
+
+#include "form/FormShell.h"
+
+class QWidget;
+
+namespace stern {
+
+class DesktopShell final : public FormShell {
+public:
+    // `window` and the widgets in `controls` must outlive the shell.
+    DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls);
+
+    std::int32_t SliderPosition(ControlId slider) const override;
+    bool SetSliderPosition(ControlId slider, std::int32_t position) override;
+    bool IsChecked(ControlId checkBox) const override;
+    void SetText(ControlId control, std::string_view text) override;
+    void SetVisible(ControlId control, bool visible) override;
+    void SetEnabled(ControlId control, bool enabled) override;
+    void SetFocus(ControlId control) override;
+    std::string DecimalSeparator() const override;
+    void ProcessPendingMessages() override;
+    void ShowErrorMessage(std::string_view message) override;
+    void Close() override;
+    void ShowCopy(const OffscreenImage& image) override;
+
+private:
+    QWidget* Control(ControlId id) const { return controls_[id.Index]; }
+
+    QWidget& window_;
+    const std::array<QWidget*, ControlCount>& controls_;
+};
+
+}  // namespace stern
