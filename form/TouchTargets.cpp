@@ -45,7 +45,8 @@ bool Within(ControlId id, ControlId ancestor) {
 bool UsableTogether(ControlId a, ControlId b) {
     for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
         for (const ControlId covered : rule->Covered) {
-            if ((Within(a, rule->Panel) && Within(b, covered)) || (Within(b, rule->Panel) && Within(a, covered))) {
+            if ((Within(a, rule->Panel) && Within(b, covered)) ||
+                (Within(b, rule->Panel) && Within(a, covered))) {
                 return false;
             }
         }
@@ -55,8 +56,9 @@ bool UsableTogether(ControlId a, ControlId b) {
 
 }  // namespace
 
-std::vector<HitMargins> PlanHitMargins(const std::vector<Bounds>& targets,
-                                       const std::function<bool(std::size_t, std::size_t)>& together, int minimum) {
+std::vector<HitMargins> PlanHitMargins(
+    const std::vector<Bounds>& targets,
+    const std::function<bool(std::size_t, std::size_t)>& together, int minimum) {
     std::vector<HitMargins> margins(targets.size());
     std::vector<Rect> hit;
     for (const Bounds& place : targets) hit.push_back(Grown(place, {}));
@@ -72,11 +74,13 @@ std::vector<HitMargins> PlanHitMargins(const std::vector<Bounds>& targets,
         std::vector<Choice> choices;
         for (const int left : Splits(needX)) {
             for (const int top : Splits(needY)) {
-                choices.push_back({left, top, std::abs(left - needX / 2) + std::abs(top - needY / 2)});
+                choices.push_back(
+                    {left, top, std::abs(left - needX / 2) + std::abs(top - needY / 2)});
             }
         }
-        std::stable_sort(choices.begin(), choices.end(),
-                         [](const Choice& a, const Choice& b) { return a.Unevenness < b.Unevenness; });
+        std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+            return a.Unevenness < b.Unevenness;
+        });
         for (const Choice& choice : choices) {
             const HitMargins m{choice.Left, choice.Top, needX - choice.Left, needY - choice.Top};
             const Rect area = Grown(place, m);
@@ -100,15 +104,17 @@ bool IsTouchTarget(ControlId id) {
         case ControlKind::Slider:
         case ControlKind::ValueBox:
         case ControlKind::Button:
-        case ControlKind::CheckBox: return true;
-        default: return false;
+        case ControlKind::CheckBox:
+            return true;
+        default:
+            return false;
     }
 }
 
 Bounds WindowPlace(ControlId id) {
     Bounds place = Design(id).Place;
-    for (std::optional<ControlId> parent = ParentOf(id); parent && Design(*parent).Kind != ControlKind::Form;
-         parent = ParentOf(*parent)) {
+    for (std::optional<ControlId> parent = ParentOf(id);
+         parent && Design(*parent).Kind != ControlKind::Form; parent = ParentOf(*parent)) {
         place.Left += Design(*parent).Place.Left;
         place.Top += Design(*parent).Place.Top;
     }
@@ -125,8 +131,8 @@ const std::array<HitMargins, ControlCount>& Form1HitMargins() {
             ids.push_back(id);
             places.push_back(WindowPlace(id));
         }
-        const std::vector<HitMargins> planned =
-            PlanHitMargins(places, [&](std::size_t a, std::size_t b) { return UsableTogether(ids[a], ids[b]); });
+        const std::vector<HitMargins> planned = PlanHitMargins(
+            places, [&](std::size_t a, std::size_t b) { return UsableTogether(ids[a], ids[b]); });
         std::array<HitMargins, ControlCount> result{};
         for (std::size_t k = 0; k < ids.size(); ++k) result[ids[k].Index] = planned[k];
         return result;

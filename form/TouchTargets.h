@@ -30,9 +30,10 @@ struct HitMargins {
 // `together(a, b)` says whether targets a and b can be used at the same
 // time; only those must keep apart. A target that finds no room keeps its
 // own size.
-std::vector<HitMargins> PlanHitMargins(const std::vector<Bounds>& targets,
-                                       const std::function<bool(std::size_t, std::size_t)>& together,
-                                       int minimum = MinimumTouchTarget);
+std::vector<HitMargins> PlanHitMargins(
+    const std::vector<Bounds>& targets,
+    const std::function<bool(std::size_t, std::size_t)>& together,
+    int minimum = MinimumTouchTarget);
 
 // Whether a control is one a finger aims at: sliders, value boxes, buttons
 // and check boxes.

@@ -35,15 +35,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::pair<const char*, const char*> texts[] = {
-        {"heading", stern::StartFailureHeading},         {"noWebAssembly", stern::StartFailureNoWebAssembly},
-        {"compile", stern::StartFailureCompile},         {"instantiate", stern::StartFailureInstantiate},
-        {"start", stern::StartFailureStart},             {"detailPrefix", stern::StartFailureDetailPrefix},
+        {"heading", stern::StartFailureHeading},
+        {"noWebAssembly", stern::StartFailureNoWebAssembly},
+        {"compile", stern::StartFailureCompile},
+        {"instantiate", stern::StartFailureInstantiate},
+        {"start", stern::StartFailureStart},
+        {"detailPrefix", stern::StartFailureDetailPrefix},
     };
     std::string json = "{";
-    for (const auto& [key, text] : texts) json += (json.size() > 1 ? ",\n" : "\n") + Json(key) + ": " + Json(text);
+    for (const auto& [key, text] : texts)
+        json += (json.size() > 1 ? ",\n" : "\n") + Json(key) + ": " + Json(text);
     json += "\n}\n";
     std::FILE* file = std::fopen(argv[1], "wb");
-    if (file == nullptr || std::fwrite(json.data(), 1, json.size(), file) != json.size() || std::fclose(file) != 0) {
+    if (file == nullptr || std::fwrite(json.data(), 1, json.size(), file) != json.size() ||
+        std::fclose(file) != 0) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

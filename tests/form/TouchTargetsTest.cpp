@@ -17,7 +17,8 @@ ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; 
 Bounds HitArea(ControlId id) {
     const Bounds place = WindowPlace(id);
     const HitMargins m = Form1HitMargins()[id.Index];
-    return {place.Left - m.Left, place.Top - m.Top, place.Width + m.Left + m.Right, place.Height + m.Top + m.Bottom};
+    return {place.Left - m.Left, place.Top - m.Top, place.Width + m.Left + m.Right,
+            place.Height + m.Top + m.Bottom};
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -37,7 +38,8 @@ bool InsideOf(ControlId id, ControlId panel) {
 bool NeverTogether(ControlId a, ControlId b) {
     for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
         for (ControlId covered : rule->Covered) {
-            if ((InsideOf(a, rule->Panel) && InsideOf(b, covered)) || (InsideOf(b, rule->Panel) && InsideOf(a, covered))) {
+            if ((InsideOf(a, rule->Panel) && InsideOf(b, covered)) ||
+                (InsideOf(b, rule->Panel) && InsideOf(a, covered))) {
                 return true;
             }
         }
@@ -76,14 +78,16 @@ TEST(PlanHitMargins, GrowsEvenlyWhereFreeAndAwayFromANeighbour) {
     // A 41 x 15 button one pixel above a 41 x 22 box, as "Null" over the
     // node angle's value: the button grows mostly upwards, up to the box's
     // edge; the box, which can no longer grow upwards, grows downwards.
-    const std::vector<HitMargins> stacked = PlanHitMargins({{160, 176, 41, 15}, {160, 192, 41, 22}}, always);
+    const std::vector<HitMargins> stacked =
+        PlanHitMargins({{160, 176, 41, 15}, {160, 192, 41, 22}}, always);
     EXPECT_EQ(stacked[0], (HitMargins{0, 8, 0, 1}));
     EXPECT_EQ(stacked[1], (HitMargins{0, 0, 0, 2}));
     // Alone, a 12 pixel high slider grows six pixels each way.
     EXPECT_EQ(PlanHitMargins({{8, 101, 145, 12}}, always)[0], (HitMargins{0, 6, 0, 6}));
     // Controls that are never used together may share pixels.
     const auto never = [](std::size_t, std::size_t) { return false; };
-    EXPECT_EQ(PlanHitMargins({{0, 0, 10, 10}, {10, 0, 10, 10}}, never)[0], (HitMargins{7, 7, 7, 7}));
+    EXPECT_EQ(PlanHitMargins({{0, 0, 10, 10}, {10, 0, 10, 10}}, never)[0],
+              (HitMargins{7, 7, 7, 7}));
 }
 
 TEST(PlanHitMargins, ATargetWithoutRoomKeepsItsOwnSize) {
