@@ -127,6 +127,8 @@ const auditChecks = auditStates.map((state) => [`axe-core finds no violation on 
     if (targets.length > 0) failures.push(`${v.id} (${v.impact}): ${targets.slice(0, 4).join(', ')}`);
   }
   if (failures.length > 0) throw new Error(failures.join('; '));
-}]);
+  // The audit reads the document, which is the same in every engine: one
+  // browser is enough, and keeps the run short.
+}, undefined, {browsers: ['chromium']}]);
 
 export const accessChecks = [...readerChecks, ...auditChecks];

@@ -409,11 +409,12 @@ try {
     ...accessChecks, ...stormChecks]) {
     if (only && !only.test(name)) continue;
     if (setup.browsers && !setup.browsers.includes(browserName)) continue;
+    const started = Date.now();
     const session = await openPage(browser, pagePath, browserName, viewport, setup);
     try {
       await check(session.page, native);
       if (setup.started !== false) session.finish();
-      console.log(`ok      ${name}`);
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
       ++passed;
     } catch (error) {
       console.log(`FAILED  ${name}: ${error.message}`);

@@ -10,6 +10,8 @@
 
 export const StormEvents = 5000;
 export const StormSeed = 20261216;
+// Longer than any timer of the page runs after the last event.
+export const RestMs = 1000;
 
 // Mulberry32: small, seeded, the same sequence in every browser.
 export function random(seed) {
@@ -88,7 +90,12 @@ const sizes = [[1025, 737], [820, 590], [1280, 800], [600, 900], [1600, 1000]];
 
 export const stormChecks = [[`a seeded storm of ${StormEvents} random events`, async (page) => {
   const next = random(StormSeed);
-  const memory = () => page.evaluate(() => Module.sternTestMemory());
+  // Measured at rest: a timer still pending (the readout's announcement, an
+  // arrow's repeat) holds its callback until it has run.
+  const memory = async () => {
+    await new Promise((resolve) => setTimeout(resolve, RestMs));
+    return page.evaluate(() => Module.sternTestMemory());
+  };
   const before = await memory();
   const started = Date.now();
   let sent = 0, afterHundred = null, resizes = 0;

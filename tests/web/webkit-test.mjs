@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {By, Key, until} from 'selenium-webdriver';
 import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
-import {pageBurst, random, StormEvents, StormSeed} from './storm-checks.mjs';
+import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.mjs';
 import {launchWebKit} from './webkit.mjs';
 
 const options = Object.fromEntries(
@@ -152,7 +152,10 @@ const germanChecks = [
   // each), resizes of the window.
   ['a seeded storm of random events', async (driver) => {
     const next = random(StormSeed);
-    const memory = () => js(driver, 'return Module.sternTestMemory()');
+    const memory = async () => {
+      await new Promise((resolve) => setTimeout(resolve, RestMs));  // at rest, as in the other browsers
+      return js(driver, 'return Module.sternTestMemory()');
+    };
     const started = Date.now();
     let sent = 0, afterHundred = null, resizes = 0;
     while (sent < StormEvents) {
