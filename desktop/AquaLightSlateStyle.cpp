@@ -42,7 +42,7 @@ QPalette SlatePalette() {
 }  // namespace
 
 AquaLightSlateStyle::AquaLightSlateStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
-    setObjectName(QString::fromLatin1(Name));
+    setObjectName(QString::fromLatin1(StyleName));
 }
 
 QPalette AquaLightSlateStyle::standardPalette() const { return SlatePalette(); }

@@ -16,8 +16,6 @@ namespace stern {
 class AquaLightSlateStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    static constexpr const char* Name = StyleName;
-
     AquaLightSlateStyle();
 
     QPalette standardPalette() const override;

@@ -21,7 +21,8 @@ QColor ToQColor(Colour colour) { return QColor::fromRgb(colour); }
 
 QFont DesignedFont(const FontDesign& design) {
     const bool serif = design.Role == FontRole::Serif;
-    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    const std::string_view family = FamilyOf(design.Role);
+    QFont font(QString::fromLatin1(family.data(), qsizetype(family.size())));
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(design.PixelSize);
     font.setBold(design.Bold);

@@ -32,7 +32,7 @@ void TImage::SetSharpPicture(QImage picture) {
 const QImage& TImage::ShownPicture() const {
     if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
     if (sharpToLoad_) {
-        sharp_ = LoadBuiltInPicture(*sharpToLoad_);
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_, 2);
         sharpToLoad_.reset();
     }
     return sharp_.isNull() ? picture_ : sharp_;

@@ -21,8 +21,9 @@ public:
 
     void SetPicture(QImage picture);
     void SetSharpPicture(QImage picture);
-    // The built-in picture, decoded only when a screen first needs it: on
-    // the common screen of one device pixel per layout pixel, never.
+    // The built-in picture's copy drawn at twice the resolution, decoded
+    // only when a screen first needs it: on the common screen of one device
+    // pixel per layout pixel, never.
     void SetSharpPicture(BuiltInPicture which);
     const QImage& Picture() const { return picture_; }
     // The picture shown at the control's present device pixel ratio.

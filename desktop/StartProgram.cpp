@@ -31,7 +31,7 @@ int StartProgram(const char* programName, const StartWatch& watch) {
     char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
 
-    ActivateStyle(QString::fromLatin1(StartStyleName));
+    ActivateStyle(QString::fromLatin1(StyleName));
     if (watch.BeforeWindow) watch.BeforeWindow();
 
     TForm1 Form1;

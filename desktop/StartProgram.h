@@ -8,9 +8,6 @@ namespace stern {
 
 class TForm1;
 
-// The name of the style the program starts with.
-inline constexpr const char* StartStyleName = StyleName;
-
 // What a test may watch of start-up; the program itself passes nothing.
 struct StartWatch {
     // Runs after the style has been activated, before Form1 is created.

@@ -22,35 +22,12 @@ namespace stern {
 
 namespace {
 
-BuiltInPicture ResourceOf(BuiltInImage image) {
-    switch (image) {
-        case BuiltInImage::Blank:
-            return BuiltInPicture::Blank;
-        case BuiltInImage::ObservedOrbit:
-            return BuiltInPicture::ObservedOrbit;
-        case BuiltInImage::Info:
-            return BuiltInPicture::Info;
-        case BuiltInImage::Tip:
-        case BuiltInImage::None:
-            break;
-    }
-    return BuiltInPicture::Tip;
-}
-
-// The info page and the tip are also drawn at twice the resolution, for
-// screens of more than one device pixel per layout pixel.
-std::optional<BuiltInPicture> SharpResourceOf(BuiltInImage image) {
-    if (image == BuiltInImage::Info) return BuiltInPicture::InfoSharp;
-    if (image == BuiltInImage::Tip) return BuiltInPicture::TipSharp;
-    return std::nullopt;
-}
-
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
 BackgroundPictures TForm1::CreateLayout() {
-    std::map<BuiltInImage, QImage> pictures;
+    std::map<BuiltInPicture, QImage> pictures;
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlDesign& design = Form1Controls[k];
         const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
@@ -60,16 +37,16 @@ BackgroundPictures TForm1::CreateLayout() {
             case ControlKind::Form:
                 control = this;
                 setWindowTitle(FromUtf8(design.Caption));
-                setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
+                setWindowIcon(QIcon(AppIconPath()));
                 break;
             case ControlKind::PaintBox:
                 control = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
-                pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
+                pictures[design.Image] = LoadBuiltInPicture(design.Image);
                 control = MakeControl(design, parentWidget, pictures[design.Image]);
-                if (const auto sharp = SharpResourceOf(design.Image)) {
-                    static_cast<TImage*>(control)->SetSharpPicture(*sharp);
+                if (FileOf(design.Image).HasSharpCopy) {
+                    static_cast<TImage*>(control)->SetSharpPicture(design.Image);
                 }
                 break;
             default:
@@ -90,7 +67,7 @@ BackgroundPictures TForm1::CreateLayout() {
         }
         if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
-    return {Decode(pictures[BuiltInImage::Blank]), Decode(pictures[BuiltInImage::ObservedOrbit])};
+    return {Decode(pictures[BuiltInPicture::Blank]), Decode(pictures[BuiltInPicture::ObservedOrbit])};
 }
 
 void TForm1::DescribeForScreenReaders() {

@@ -26,9 +26,8 @@ std::string CssColour(Colour colour) {
 }
 
 std::string FontFamily(FontRole role) {
-    // The desktop's stand-in faces, embedded in the page; the Greek letters
-    // come from the sans face, which has them.
-    return role == FontRole::Serif ? "'DejaVu Serif'" : "'DejaVu Sans'";
+    // The desktop's stand-in faces, embedded in the page.
+    return "'" + std::string(FamilyOf(role)) + "'";
 }
 
 std::string CssFont(const FontDesign& font) {
@@ -53,13 +52,11 @@ const char* KindClass(ControlKind kind) {
     return "";
 }
 
-// The names of the pictures in the page's table of embedded pictures.
-const char* PictureKey(BuiltInImage image) {
-    switch (image) {
-        case BuiltInImage::Info: return "Info";
-        case BuiltInImage::Tip: return "Tip";
-        default: return nullptr;
-    }
+// The name of a picture shown as it is in the page's table of embedded
+// pictures, its file's stem; none for the scene's backgrounds.
+const char* PictureKey(BuiltInPicture picture) {
+    if (picture == BuiltInPicture::None || FileOf(picture).SceneBackground) return nullptr;
+    return FileOf(picture).Stem.data();
 }
 
 }  // namespace
@@ -422,8 +419,8 @@ void WebShell::ShowPictures(int resolution) {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const char* key = PictureKey(Form1Controls[k].Image);
         if (Form1Controls[k].Kind != ControlKind::Picture || key == nullptr) continue;
-        val sharp = pictures[std::string(key) + "@2x"];
-        elements_[k].set("src", resolution == 2 && !sharp.isUndefined() ? sharp : pictures[key]);
+        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Image).HasSharpCopy;
+        elements_[k].set("src", pictures[sharp ? std::string(key) + "@2x" : std::string(key)]);
     }
 }
 

@@ -29,7 +29,7 @@ private slots:
     }
 
     void startStyleIsBuiltIn() {
-        std::unique_ptr<QStyle> style(CreateBuiltInStyle(QString::fromLatin1(StartStyleName)));
+        std::unique_ptr<QStyle> style(CreateBuiltInStyle(QString::fromLatin1(StyleName)));
         QVERIFY(style != nullptr);
         QCOMPARE(style->objectName(), QStringLiteral("Aqua Light Slate"));
     }

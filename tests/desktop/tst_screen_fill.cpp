@@ -84,18 +84,16 @@ private slots:
     void pictureOfTheScreensResolution_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("picture");
-        QTest::addColumn<int>("sharp");
-        QTest::newRow("Image3") << "Image3" << int(BuiltInPicture::Info) << int(BuiltInPicture::InfoSharp);
-        QTest::newRow("Image4") << "Image4" << int(BuiltInPicture::Tip) << int(BuiltInPicture::TipSharp);
+        QTest::newRow("Image3") << "Image3" << int(BuiltInPicture::Info);
+        QTest::newRow("Image4") << "Image4" << int(BuiltInPicture::Tip);
     }
 
     void pictureOfTheScreensResolution() {
         QFETCH(QString, control);
         QFETCH(int, picture);
-        QFETCH(int, sharp);
         auto* image = form_->findChild<TImage*>(control);
         QVERIFY(image != nullptr);
-        const QImage expected = LoadBuiltInPicture(BuiltInPicture(ratio_ > 1 ? sharp : picture));
+        const QImage expected = LoadBuiltInPicture(BuiltInPicture(picture), ratio_ > 1 ? 2 : 1);
         QCOMPARE(image->ShownPicture(), expected);
         if (ratio_ != 1 && ratio_ != 2) return;
         if (image == widgets::Picture(*form_, "Image4")) {

@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-void UseProgramStyle() { ActivateStyle(QString::fromLatin1(StartStyleName)); }
+void UseProgramStyle() { ActivateStyle(QString::fromLatin1(StyleName)); }
 
 std::unique_ptr<TForm1> CreateForm1() { return std::make_unique<TForm1>(); }
 
