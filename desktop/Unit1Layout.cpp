@@ -87,7 +87,8 @@ BackgroundPictures TForm1::DecodeBackgrounds() {
 void TForm1::DescribeControls() {
     for (const AccessibleText& text : AccessibleTexts()) {
         QWidget* control = Control(text.Control);
-        control->setAccessibleName(QString::fromStdString(text.Name));
+        // Without a name of its own a label is named by its current text.
+        if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty())
             control->setAccessibleDescription(QString::fromStdString(text.Description));
         if (text.DescriptionAsTooltip)

@@ -52,10 +52,18 @@ std::vector<AccessibleText> MakeAccessibleTexts() {
     texts.push_back({IdOf("Image1"), "S2-Ellipse",
                      "Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"});
     texts.push_back({IdOf("Image2"), "Leeres Bild", "Ein weißer Hintergrund"});
-    texts.push_back(
-        {IdOf("Label11"), "Abweichung und Masse", std::string(ReadoutDescription), true});
+    // The readout is named by its values, which change: a screen reader
+    // reads "3,0 mas" and "4,2 Mio. Sonnenmassen", not a fixed title.
+    texts.push_back({IdOf("Label11"), {}, std::string(ReadoutDescription), true});
     texts.push_back({IdOf("Image3"), "Info", std::string(InfoTitle) + ". " + InfoParagraphText()});
     texts.push_back({IdOf("Image4"), "Tipp", TipText()});
+    // The panels are the window's groups, named by what they hold.
+    texts.push_back({IdOf("Panel1"), "Eigenschaften der Ellipse", {}});
+    texts.push_back({IdOf("Panel2"), "Anzeige und Programm", {}});
+    texts.push_back({IdOf("Panel3"), "Zeichnung", {}});
+    texts.push_back({IdOf("Panel4"), "Bahnebene", {}});
+    texts.push_back({IdOf("Panel5"), "Info", {}});
+    texts.push_back({IdOf("Panel6"), "Tipp", {}});
     return texts;
 }
 

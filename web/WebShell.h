@@ -56,11 +56,20 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void WatchActivation() override;
 
     void Build(ControlId id);
+    // Puts each control into its parent in the tab order, which is then the
+    // document order; the stacking comes from the table through CSS.
+    void Arrange();
     val MakeElement(ControlId id);
     void ApplyFont(const val& element, ControlId id);
     void Describe();
     void SetTabOrder();
     void FitToWindow();
+    // The hint to turn a portrait device, until its user closes it.
+    void ShowTurnHint(bool shown);
+    // After the sliders have come to rest, the readout's text, if shown, is
+    // announced to screen readers once.
+    void ScheduleAnnouncement();
+    void Announce();
     // Shows the drawing at `preScale` canvas pixels per raster pixel, and
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
@@ -75,14 +84,11 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val& Element(ControlId id) { return elements_[id.Index]; }
     // The focusable part: a check box's box, any other control itself.
     val Focusable(ControlId id) const;
-    // The decimal separator that Intl gives for a language.
-    static std::string SeparatorOf(const val& language);
 
     EventHub hub_;
     std::unique_ptr<Form1Logic> logic_;
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
-    std::array<int, ControlCount> tabIndex_{};
     val form_ = val::undefined();     // the scaled layout
     val canvas_ = val::undefined();   // PaintBox1
     val context_ = val::undefined();  // its 2D context
@@ -99,13 +105,18 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // unchanged text is not written again.
     std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
     std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
-    // The separator of the browser language it was last asked for.
-    mutable std::string separatorLanguage_;
+    // The separator of the browser languages it was last asked for.
+    mutable std::string separatorLanguages_;
     mutable std::string separator_;
     std::deque<std::string> errors_;
     val errorBox_ = val::undefined();
     val focusBeforeError_ = val::undefined();
     bool closed_ = false;
+    val turnHint_ = val::undefined();
+    bool turnHintClosed_ = false;
+    val announcer_ = val::undefined();  // the polite live region
+    std::string announced_;
+    EventHub::Timer announcement_;
 };
 
 }  // namespace stern::web
