@@ -2,24 +2,30 @@
 
 namespace stern {
 
-const char* BuiltInPicturePath(BuiltInPicture which) {
-    switch (which) {
-        case BuiltInPicture::Blank: return ":/assets/BlankPicture.png";
-        case BuiltInPicture::ObservedOrbit: return ":/assets/ObservedOrbitPicture.png";
-        case BuiltInPicture::Info: return ":/assets/InfoPicture.png";
-        case BuiltInPicture::Tip: return ":/assets/TipPicture.png";
-        case BuiltInPicture::InfoSharp: return ":/assets/InfoPicture@2x.png";
-        case BuiltInPicture::TipSharp: return ":/assets/TipPicture@2x.png";
-        case BuiltInPicture::Icon: return ":/assets/stern-s2.png";
-    }
-    return "";
+namespace {
+
+// The files are opaque 24-bit pictures; RGB32 gives them the scene's
+// 0xFFRRGGBB layout.
+QImage InSceneFormat(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage LoadBuiltInPicture(BuiltInPicture which) {
-    // The files are opaque 24-bit pictures; RGB32 gives them the scene's
-    // 0xFFRRGGBB layout.
-    return QImage(QString::fromLatin1(BuiltInPicturePath(which)))
-        .convertToFormat(QImage::Format_RGB32);
+}  // namespace
+
+QString BuiltInPicturePath(BuiltInPicture which, int resolution) {
+    const PictureFile& file = FileOf(which);
+    const QString stem = QString::fromLatin1(file.Stem.data(), qsizetype(file.Stem.size()));
+    const bool sharp = resolution == 2 && file.HasSharpCopy;
+    return QStringLiteral(":/assets/") + stem +
+           (sharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
+
+QString AppIconPath() { return QStringLiteral(":/assets/stern-s2.png"); }
+
+QImage LoadBuiltInPicture(BuiltInPicture which, int resolution) {
+    return InSceneFormat(BuiltInPicturePath(which, resolution));
+}
+
+QImage LoadAppIcon() { return InSceneFormat(AppIconPath()); }
 
 }  // namespace stern

@@ -1,19 +1,23 @@
 #pragma once
-// The four pictures and the icon that are built into the program.
+// The pictures form/BuiltInFiles.h lists and the icon, built into the
+// program as Qt resources.
 
 #include <QImage>
+#include <QString>
+
+#include "form/BuiltInFiles.h"
 
 namespace stern {
 
-// InfoSharp and TipSharp are the info page and the tip drawn at twice the
-// resolution, for screens of more than one device pixel per layout pixel.
-enum class BuiltInPicture { Blank, ObservedOrbit, Info, Tip, InfoSharp, TipSharp, Icon };
-
-// The resource path of a picture, e.g. ":/assets/BlankPicture.png".
-const char* BuiltInPicturePath(BuiltInPicture which);
+// The resource path of a picture's file, e.g. ":/assets/BlankPicture.png";
+// at resolution 2, of its copy drawn at twice the resolution (a picture
+// without one gives its own).
+QString BuiltInPicturePath(BuiltInPicture which, int resolution = 1);
+QString AppIconPath();
 
 // The picture in Format_RGB32, whose pixels are 0xFFRRGGBB like the scene's
 // raster, so its bits can be drawn into the scene without conversion.
-QImage LoadBuiltInPicture(BuiltInPicture which);
+QImage LoadBuiltInPicture(BuiltInPicture which, int resolution = 1);
+QImage LoadAppIcon();
 
 }  // namespace stern

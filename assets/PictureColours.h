@@ -16,9 +16,12 @@ inline constexpr Rgb OrbitCyan{0, 190, 230};
 
 inline constexpr Rgb SeriesColour(MeasurementSeries series) {
     switch (series) {
-        case MeasurementSeries::NttGemini: return {214, 39, 40};
-        case MeasurementSeries::Vlt: return {31, 88, 200};
-        case MeasurementSeries::Keck: return {44, 150, 44};
+        case MeasurementSeries::NttGemini:
+            return {214, 39, 40};
+        case MeasurementSeries::Vlt:
+            return {31, 88, 200};
+        case MeasurementSeries::Keck:
+            return {44, 150, 44};
     }
     return {};
 }

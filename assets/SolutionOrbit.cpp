@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "orbit/Constants.h"
 #include "orbit/ComputeParameters.h"
+#include "orbit/Constants.h"
 #include "scene/OrbitPolyline.h"
 
 namespace stern {

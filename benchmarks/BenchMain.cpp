@@ -2,9 +2,9 @@
 // then prints how the figures stand against their goals.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "benchmarks/ScaledSliderProbe.h"
 #include "benchmarks/StartupProbe.h"
@@ -25,7 +23,7 @@ using stern::bench::StartupFigures;
 // The console report, plus the real time and the counters of each benchmark
 // by name.
 class RecordingReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> RealTimeNs;
     std::map<std::string, std::map<std::string, double>> Counters;
 
@@ -33,9 +31,11 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
                 RealTimeNs[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    run.GetAdjustedRealTime() *
+                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
-                for (const auto& [name, counter] : run.counters) Counters[run.benchmark_name()][name] = counter.value;
+                for (const auto& [name, counter] : run.counters)
+                    Counters[run.benchmark_name()][name] = counter.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -80,7 +80,8 @@ std::vector<double> MeasureScales(const std::string& self) {
     std::vector<std::vector<double>> medians(std::size(Scales));
     for (int round = 0; round < ScaleRounds; ++round) {
         for (std::size_t k = 0; k < std::size(Scales); ++k) {
-            const stern::bench::ScaledFigures figures = stern::bench::MeasureSliderAtScale(self, Scales[k], ScaleSteps);
+            const stern::bench::ScaledFigures figures =
+                stern::bench::MeasureSliderAtScale(self, Scales[k], ScaleSteps);
             if (figures.Valid) medians[k].push_back(figures.MedianUs);
         }
     }
@@ -97,11 +98,13 @@ void PrintScales(const std::vector<double>& medians) {
         std::printf("SliderToPaint at other scales: not measured (the probe failed)\n");
         return;
     }
-    std::printf("SliderToPaint at 1 = %.0f us (the median of %d runs of %d steps, each in its own process)\n",
-                medians[0], ScaleRounds, ScaleSteps);
+    std::printf(
+        "SliderToPaint at 1 = %.0f us (the median of %d runs of %d steps, each in its own "
+        "process)\n",
+        medians[0], ScaleRounds, ScaleSteps);
     for (std::size_t k = 1; k < medians.size(); ++k) {
-        std::printf("SliderToPaint at %g / at 1 = %.0f us / %.0f us = %.2f (goal <= 2)\n", Scales[k], medians[k],
-                    medians[0], medians[k] / medians[0]);
+        std::printf("SliderToPaint at %g / at 1 = %.0f us / %.0f us = %.2f (goal <= 2)\n",
+                    Scales[k], medians[k], medians[0], medians[k] / medians[0]);
     }
 }
 
@@ -122,11 +125,12 @@ void PrintStartup(const std::vector<StartupFigures>& starts, const char* where) 
         wakeups = std::max(wakeups, start.IdleWakeups);
     }
     std::sort(times.begin(), times.end());
-    std::printf("Start-up to first scene%s = %.0f ms, median of %d (%.0f to %.0f ms) (goal <= 300 ms)\n", where,
-                times[times.size() / 2], Starts, times.front(), times.back());
+    std::printf(
+        "Start-up to first scene%s = %.0f ms, median of %d (%.0f to %.0f ms) (goal <= 300 ms)\n",
+        where, times[times.size() / 2], Starts, times.front(), times.back());
     std::printf("Peak resident memory%s = %.1f MB (goal <= 60 MB)\n", where, peakMb);
-    std::printf("Idle%s for %.0f s after the first scene: CPU %.2f ms, %ld wake-ups (goal: none)\n", where,
-                IdleSeconds, idleMs, wakeups);
+    std::printf("Idle%s for %.0f s after the first scene: CPU %.2f ms, %ld wake-ups (goal: none)\n",
+                where, IdleSeconds, idleMs, wakeups);
 }
 
 }  // namespace
@@ -144,7 +148,8 @@ int main(int argc, char** argv) {
     // Before this process has an application object or any thread of Qt's.
     std::vector<StartupFigures> starts;
     const std::string self = OwnExecutable();
-    for (int k = 0; k < Starts; ++k) starts.push_back(stern::bench::MeasureStartup(self, IdleSeconds));
+    for (int k = 0; k < Starts; ++k)
+        starts.push_back(stern::bench::MeasureStartup(self, IdleSeconds));
     std::vector<StartupFigures> scaledStarts;
     for (int k = 0; k < Starts; ++k) {
         scaledStarts.push_back(stern::bench::MeasureStartup(self, IdleSeconds, ScaledStartFactor));
@@ -165,14 +170,15 @@ int main(int argc, char** argv) {
     const auto scene = reporter.RealTimeNs.find("BM_RedrawScene");
     const auto floor = reporter.RealTimeNs.find("BM_RedrawFloor");
     if (scene != reporter.RealTimeNs.end() && floor != reporter.RealTimeNs.end()) {
-        std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 0.80)\n", scene->second / 1000.0,
-                    floor->second / 1000.0, scene->second / floor->second);
+        std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 0.80)\n",
+                    scene->second / 1000.0, floor->second / 1000.0, scene->second / floor->second);
     }
     if (scene != reporter.RealTimeNs.end()) {
         const double webUs = WebRedrawUs();
         if (webUs > 0.0) {
-            std::printf("Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 2)\n", webUs,
-                        scene->second / 1000.0, webUs * 1000.0 / scene->second);
+            std::printf(
+                "Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 2)\n",
+                webUs, scene->second / 1000.0, webUs * 1000.0 / scene->second);
         } else {
             std::printf("Web RedrawScene: not measured (the web build's benchmark did not run)\n");
         }
@@ -180,21 +186,25 @@ int main(int argc, char** argv) {
     const auto window = reporter.Counters.find("BM_SliderToPaint/iterations:2000");
     if (window != reporter.Counters.end() && scene != reporter.RealTimeNs.end()) {
         const double medianUs = window->second["median_us"];
-        std::printf("Slider change to painted scene = %.0f us median of 2000, %.2f x RedrawScene (goal <= 2 ms)\n",
-                    medianUs, medianUs * 1000.0 / scene->second);
+        std::printf(
+            "Slider change to painted scene = %.0f us median of 2000, %.2f x RedrawScene (goal <= "
+            "2 ms)\n",
+            medianUs, medianUs * 1000.0 / scene->second);
     }
     const auto readout = reporter.Counters.find("BM_SliderToPaintReadout/iterations:20");
     if (readout != reporter.Counters.end()) {
-        const double with = readout->second["with_readout_us"], without = readout->second["without_readout_us"];
-        std::printf("Slider change to painted scene with the readout / without = %.0f us / %.0f us = %.2f "
-                    "(goal <= 1.20)\n",
-                    with, without, with / without);
+        const double with = readout->second["with_readout_us"],
+                     without = readout->second["without_readout_us"];
+        std::printf(
+            "Slider change to painted scene with the readout / without = %.0f us / %.0f us = %.2f "
+            "(goal <= 1.20)\n",
+            with, without, with / without);
     }
     const auto update = reporter.RealTimeNs.find("BM_ReadoutUpdate/start:0");
     const auto every = reporter.RealTimeNs.find("BM_ReadoutByEverySegment");
     if (update != reporter.RealTimeNs.end() && every != reporter.RealTimeNs.end()) {
-        std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n", update->second / 1000.0,
-                    every->second / 1000.0);
+        std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n",
+                    update->second / 1000.0, every->second / 1000.0);
     }
     PrintScales(scaleMedians);
     PrintStartup(starts, "");

@@ -11,7 +11,7 @@
 namespace stern::bench {
 
 class BenchWindow : public SceneControls, public DrawingArea {
-public:
+  public:
     SliderPositions ReadSliders() const override { return {}; }
     DisplaySwitches ReadSwitches() const override { return {true, true}; }
     std::string DecimalSeparator() const override { return ","; }
@@ -20,7 +20,7 @@ public:
         std::memcpy(shown_.data(), image.Data(), shown_.size() * sizeof(Colour));
     }
 
-private:
+  private:
     ValueTexts texts_;
     std::vector<Colour> shown_ = std::vector<Colour>(800 * 594);
 };

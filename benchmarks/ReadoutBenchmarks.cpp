@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "orbit/ProjectOrbitPoint.h"
 #include "orbit/ComputeParameters.h"
+#include "orbit/ProjectOrbitPoint.h"
 #include "readout/Readout.h"
 
 namespace {

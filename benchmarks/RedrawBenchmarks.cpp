@@ -32,7 +32,8 @@ void BM_RedrawFloor(benchmark::State& run) {
     std::vector<Colour> shown(800 * 594);
     for (auto _ : run) {
         std::fill(raster.begin(), raster.end(), White);
-        std::memcpy(raster.data(), pictures.observed.data(), pictures.observed.size() * sizeof(Colour));
+        std::memcpy(raster.data(), pictures.observed.data(),
+                    pictures.observed.size() * sizeof(Colour));
         long double sum = 0.0L;
         double t = 0.0;
         for (int k = 0; k < 1257; ++k) {

@@ -44,7 +44,8 @@ Usage ReadUsage(pid_t pid) {
         if (schedstat >> runNs) usage.CpuNs += runNs;
         std::ifstream status(task.path() / "status");
         for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
                 usage.Switches += std::stol(line.substr(line.find(':') + 1));
             }
         }
@@ -80,7 +81,8 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 
 }  // namespace
 
-StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds, const char* scaleFactor) {
+StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds,
+                              const char* scaleFactor) {
     StartupFigures figures;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {

@@ -3,10 +3,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdio>
 
 #include "desktop/PaintBox.h"
 #include "desktop/StartProgram.h"
@@ -21,28 +20,31 @@ int reportFd = -1;
 // built, then follows its copies. Nothing of the program is changed: the
 // watcher only listens, and it stops listening after the first scene.
 class FirstSceneWatcher : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* area = qobject_cast<TPaintBox*>(watched); area != nullptr && !connected_) {
             connected_ = true;
             QCoreApplication::instance()->removeEventFilter(this);
-            connection_ = connect(area, &TPaintBox::copyShown, this, [this] { ReportFirstScene(); });
+            connection_ =
+                connect(area, &TPaintBox::copyShown, this, [this] { ReportFirstScene(); });
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void ReportFirstScene() {
         disconnect(connection_);
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         char line[64];
-        const int length = std::snprintf(line, sizeof line, "%lld\n",
-                                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        if (write(reportFd, line, static_cast<std::size_t>(length)) != length) std::perror("startup probe");
+        const int length =
+            std::snprintf(line, sizeof line, "%lld\n",
+                          static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        if (write(reportFd, line, static_cast<std::size_t>(length)) != length)
+            std::perror("startup probe");
         close(reportFd);
     }
 

@@ -19,10 +19,10 @@ int RunStartupProbe(int reportFd);
 struct StartupFigures {
     bool Valid = false;
     std::string Error;
-    double StartupMs = 0.0;      // from just before fork to the first scene
-    double PeakRssMb = 0.0;      // the child's VmHWM
-    double IdleCpuMs = 0.0;      // user + system time while idle
-    long IdleWakeups = 0;        // context switches of all its threads while idle
+    double StartupMs = 0.0;  // from just before fork to the first scene
+    double PeakRssMb = 0.0;  // the child's VmHWM
+    double IdleCpuMs = 0.0;  // user + system time while idle
+    long IdleWakeups = 0;    // context switches of all its threads while idle
     double IdleSeconds = 0.0;
 };
 

@@ -3,20 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "benchmarks/WindowSteps.h"
-#include "desktop/PaintBox.h"
 #include "desktop/Form1Widgets.h"
+#include "desktop/PaintBox.h"
 #include "desktop/Unit1.h"
 
 namespace {
@@ -88,7 +87,9 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
         const auto begin = Clock::now();
         slider->setValue(slider->value() == start ? start + 1 : start);
         if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
-        if (times) times->push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+        if (times)
+            times->push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
         return true;
     };
     const auto block = [&](std::vector<double>& times) {
@@ -102,7 +103,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
         ok = ok && !widgets::Label(form, "Label11")->isVisible() && block(without);
         widgets::CheckBox(form, "CheckBox2")->click();  // shown again
         if (!ok || !widgets::Label(form, "Label11")->isVisible()) {
-            run.SkipWithError("the drawing area was not painted, or the readout did not follow the switch");
+            run.SkipWithError(
+                "the drawing area was not painted, or the readout did not follow the switch");
             return;
         }
     }

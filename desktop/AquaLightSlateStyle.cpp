@@ -41,14 +41,16 @@ QPalette SlatePalette() {
 
 }  // namespace
 
-AquaLightSlateStyle::AquaLightSlateStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
-    setObjectName(QString::fromLatin1(Name));
+AquaLightSlateStyle::AquaLightSlateStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+    setObjectName(QString::fromLatin1(StyleName));
 }
 
 QPalette AquaLightSlateStyle::standardPalette() const { return SlatePalette(); }
 
-void AquaLightSlateStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                             QPainter* painter, const QWidget* widget) const {
+void AquaLightSlateStyle::drawComplexControl(ComplexControl control,
+                                             const QStyleOptionComplex* option, QPainter* painter,
+                                             const QWidget* widget) const {
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -71,7 +73,8 @@ void AquaLightSlateStyle::drawComplexControl(ComplexControl control, const QStyl
 
 const QPalette& AquaLightSlateStyle::SliderPalette(const QPalette& own) const {
     const qint64 key = own.cacheKey();
-    if (auto found = sliderPalettes_.constFind(key); found != sliderPalettes_.constEnd()) return *found;
+    if (auto found = sliderPalettes_.constFind(key); found != sliderPalettes_.constEnd())
+        return *found;
     // The program's sliders have two palettes; more come only from palette
     // changes, whose old palettes are no longer drawn.
     if (sliderPalettes_.size() >= 16) sliderPalettes_.clear();

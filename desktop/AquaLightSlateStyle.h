@@ -15,16 +15,14 @@ namespace stern {
 // unmarked.
 class AquaLightSlateStyle : public QProxyStyle {
     Q_OBJECT
-public:
-    static constexpr const char* Name = StyleName;
-
+  public:
     AquaLightSlateStyle();
 
     QPalette standardPalette() const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
-private:
+  private:
     // The palette a slider is drawn with: its own, with the style's track and
     // thumb colours. Made once for each palette a slider has, because Fusion
     // keys the pictures it caches by the palette's identity: a new palette

@@ -9,7 +9,7 @@
 namespace stern {
 
 QStyle* CreateBuiltInStyle(const QString& name) {
-    if (name == QLatin1String(AquaLightSlateStyle::Name)) return new AquaLightSlateStyle;
+    if (name == QLatin1String(StyleName)) return new AquaLightSlateStyle;
     return nullptr;
 }
 

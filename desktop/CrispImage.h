@@ -20,7 +20,7 @@ namespace stern {
 // repaints without a new copy cost only the blit, and its buffers are kept
 // for the next copy.
 class CrispImage {
-public:
+  public:
     // Paints `source` over `place`, in the painter's present coordinates
     // (a widget's rect() in its paint event).
     void Paint(QPainter& painter, const QRectF& place, const QImage& source);
@@ -28,7 +28,7 @@ public:
     // The plan of the last paint, for tests that follow the rule.
     const ScreenFill& LastFill() const { return fill_; }
 
-private:
+  private:
     ScreenFill fill_;
     qint64 shownSource_ = 0;
     QImage shown_;

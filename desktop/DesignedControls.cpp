@@ -1,8 +1,5 @@
 #include "desktop/DesignedControls.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -10,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 #include "desktop/PictureControl.h"
 #include "form/SliderBehaviour.h"
@@ -21,7 +20,8 @@ QColor ToQColor(Colour colour) { return QColor::fromRgb(colour); }
 
 QFont DesignedFont(const FontDesign& design) {
     const bool serif = design.Role == FontRole::Serif;
-    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    const std::string_view family = FamilyOf(design.Role);
+    QFont font(QString::fromLatin1(family.data(), qsizetype(family.size())));
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(design.PixelSize);
     font.setBold(design.Bold);
@@ -32,7 +32,9 @@ QFont DesignedFont(const FontDesign& design) {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void SetTextColour(QWidget* control, QColor colour) {
     // Labels and check boxes draw their captions with WindowText, buttons
@@ -155,7 +157,8 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
     const auto widest = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         qreal result = 0.0;
-        for (const QString& line : lines) result = std::max(result, metrics.horizontalAdvance(line));
+        for (const QString& line : lines)
+            result = std::max(result, metrics.horizontalAdvance(line));
         return result;
     };
     const qreal natural = widest(font);

@@ -16,9 +16,7 @@ namespace stern {
 
 QColor ToQColor(Colour colour);
 
-// The designed font in the face that stands in for its role. The sans and
-// serif faces are the DejaVu fonts, which every supported system has and
-// which carry the Greek letters.
+// The designed font in the face that stands in for its role (FaceFiles).
 QFont DesignedFont(const FontDesign& design);
 
 // A new widget for one row of the table (any kind but the window and the

@@ -45,8 +45,12 @@ void DesktopShell::SetText(ControlId control, std::string_view text) {
     }
 }
 
-void DesktopShell::SetVisible(ControlId control, bool visible) { Control(control)->setVisible(visible); }
-void DesktopShell::SetEnabled(ControlId control, bool enabled) { Control(control)->setEnabled(enabled); }
+void DesktopShell::SetVisible(ControlId control, bool visible) {
+    Control(control)->setVisible(visible);
+}
+void DesktopShell::SetEnabled(ControlId control, bool enabled) {
+    Control(control)->setEnabled(enabled);
+}
 void DesktopShell::SetFocus(ControlId control) { Control(control)->setFocus(); }
 
 std::string DesktopShell::DecimalSeparator() const {

@@ -11,7 +11,7 @@ class QWidget;
 namespace stern {
 
 class DesktopShell final : public FormShell {
-public:
+  public:
     // `window` and the widgets in `controls` must outlive the shell.
     DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls);
 
@@ -28,7 +28,7 @@ public:
     void Close() override;
     void ShowCopy(const OffscreenImage& image) override;
 
-private:
+  private:
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     QWidget& window_;

@@ -1,13 +1,12 @@
 #include "desktop/Form1Widgets.h"
 
-#include <string>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <string>
 
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"

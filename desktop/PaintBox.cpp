@@ -1,8 +1,7 @@
 #include "desktop/PaintBox.h"
 
-#include <cstring>
-
 #include <QPainter>
+#include <cstring>
 
 #include "desktop/CrispImage.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "scene/OffscreenImage.h"
 #include "desktop/CrispImage.h"
+#include "scene/OffscreenImage.h"
 
 namespace stern {
 
@@ -16,7 +16,7 @@ namespace stern {
 // beneath shows through.
 class TPaintBox : public QWidget, public DrawingArea {
     Q_OBJECT
-public:
+  public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     void ShowCopy(const OffscreenImage& image) override;
@@ -26,7 +26,7 @@ public:
     // How the last paint filled the area's device pixels.
     const ScreenFill& LastFill() const { return crisp_.LastFill(); }
 
-signals:
+  signals:
     // After each copy received, for screen readers and tests that follow the
     // drawing.
     void copyShown();
@@ -34,10 +34,10 @@ signals:
     // follow a change all the way to the pixels shown.
     void painted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage shown_;
     CrispImage crisp_;
 };

@@ -1,9 +1,8 @@
 #include "desktop/PictureControl.h"
 
+#include <QPainter>
 #include <cstring>
 #include <utility>
-
-#include <QPainter>
 
 namespace stern {
 
@@ -11,8 +10,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(QImage picture) {
     // Shown as 0xFFRRGGBB pixels, like the scene's raster.
-    picture_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
-                                                        : picture.convertToFormat(QImage::Format_RGB32);
+    picture_ = picture.format() == QImage::Format_RGB32
+                   ? std::move(picture)
+                   : picture.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
@@ -23,8 +23,9 @@ void TImage::SetSharpPicture(BuiltInPicture which) {
 }
 
 void TImage::SetSharpPicture(QImage picture) {
-    sharp_ = picture.format() == QImage::Format_RGB32 ? std::move(picture)
-                                                      : picture.convertToFormat(QImage::Format_RGB32);
+    sharp_ = picture.format() == QImage::Format_RGB32
+                 ? std::move(picture)
+                 : picture.convertToFormat(QImage::Format_RGB32);
     sharpToLoad_.reset();
     update();
 }
@@ -32,7 +33,7 @@ void TImage::SetSharpPicture(QImage picture) {
 const QImage& TImage::ShownPicture() const {
     if (PictureResolutionFor(devicePixelRatioF()) != 2) return picture_;
     if (sharpToLoad_) {
-        sharp_ = LoadBuiltInPicture(*sharpToLoad_);
+        sharp_ = LoadBuiltInPicture(*sharpToLoad_, 2);
         sharpToLoad_.reset();
     }
     return sharp_.isNull() ? picture_ : sharp_;
@@ -43,10 +44,12 @@ DecodedPicture Decode(const QImage& picture) {
     DecodedPicture decoded;
     decoded.Width = rgb.width();
     decoded.Height = rgb.height();
-    decoded.Pixels.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+    decoded.Pixels.resize(static_cast<std::size_t>(rgb.width()) *
+                          static_cast<std::size_t>(rgb.height()));
     const auto rowBytes = static_cast<std::size_t>(rgb.width()) * sizeof(Colour);
     for (int y = 0; y < rgb.height(); ++y) {
-        std::memcpy(decoded.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()),
+        std::memcpy(decoded.Pixels.data() +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()),
                     rgb.constScanLine(y), rowBytes);
     }
     return decoded;

@@ -1,14 +1,13 @@
 #pragma once
 // A picture control: shows one built-in picture filling its place.
 
-#include <optional>
-
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "assets/BuiltInPictures.h"
-#include "form/DecodedPicture.h"
 #include "desktop/CrispImage.h"
+#include "form/DecodedPicture.h"
 
 namespace stern {
 
@@ -16,13 +15,14 @@ namespace stern {
 // it shows on screens of more than one device pixel per layout pixel.
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(QImage picture);
     void SetSharpPicture(QImage picture);
-    // The built-in picture, decoded only when a screen first needs it: on
-    // the common screen of one device pixel per layout pixel, never.
+    // The built-in picture's copy drawn at twice the resolution, decoded
+    // only when a screen first needs it: on the common screen of one device
+    // pixel per layout pixel, never.
     void SetSharpPicture(BuiltInPicture which);
     const QImage& Picture() const { return picture_; }
     // The picture shown at the control's present device pixel ratio.
@@ -30,10 +30,10 @@ public:
     // How the last paint filled the control's device pixels.
     const ScreenFill& LastFill() const { return crisp_.LastFill(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     mutable QImage sharp_;
     mutable std::optional<BuiltInPicture> sharpToLoad_;

@@ -1,8 +1,7 @@
 #include "desktop/StartProgram.h"
 
-#include <string>
-
 #include <QApplication>
+#include <string>
 
 #include "desktop/BuiltInStyles.h"
 #include "desktop/Unit1.h"
@@ -10,7 +9,8 @@
 namespace stern {
 
 bool ProgramRoundsScreenScale() {
-    for (const char* setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+    for (const char* setting :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
         if (!qEnvironmentVariableIsEmpty(setting)) return false;
     }
     return true;
@@ -22,7 +22,8 @@ int StartProgram(const char* programName, const StartWatch& watch) {
     // platform's scale with halves going down: the fixed 1025 x 737 layout
     // at a scale of 1.5 does not fit a 1920 x 1080 screen, at 1 it does.
     if (ProgramRoundsScreenScale()) {
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     }
 
     // QApplication keeps referring to argc and argv for its whole life.
@@ -31,7 +32,7 @@ int StartProgram(const char* programName, const StartWatch& watch) {
     char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
 
-    ActivateStyle(QString::fromLatin1(StartStyleName));
+    ActivateStyle(QString::fromLatin1(StyleName));
     if (watch.BeforeWindow) watch.BeforeWindow();
 
     TForm1 Form1;

@@ -1,15 +1,13 @@
 #pragma once
 // Start-up of the program: application object, style, window, message loop.
 
-#include "form/StyleName.h"
 #include <functional>
+
+#include "form/StyleName.h"
 
 namespace stern {
 
 class TForm1;
-
-// The name of the style the program starts with.
-inline constexpr const char* StartStyleName = StyleName;
 
 // What a test may watch of start-up; the program itself passes nothing.
 struct StartWatch {

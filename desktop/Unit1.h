@@ -4,21 +4,21 @@
 // and forwards each control's event to Form1Logic; what the logic asks of
 // the widgets, DesktopShell does.
 
+#include <QWidget>
 #include <array>
 #include <memory>
 
-#include <QWidget>
-
 #include "desktop/DesktopShell.h"
 #include "form/Form1Logic.h"
+#include "form/Form1Start.h"
 
 namespace stern {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private Form1StartSteps {
     Q_OBJECT
-public:
-    // Builds the layout with every control in its start state, runs
-    // FormCreate and only then connects the events.
+  public:
+    // Starts Form1 (StartForm1): builds the layout with every control in
+    // its start state, runs FormCreate and only then connects the events.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -31,20 +31,23 @@ public:
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    // Walks the layout table; returns the two background pictures.
-    BackgroundPictures CreateLayout();
-    void DescribeForScreenReaders();
-    void SetTabOrder();
-    void ConnectEvents();
+  private:
+    // The steps of the start (Unit1Layout.cpp).
+    void BuildControls() override;
+    void DescribeControls() override;
+    void FitTexts() override;
+    BackgroundPictures DecodeBackgrounds() override;
+    void ConnectEvents() override;
+    void WatchActivation() override;
 
     std::array<QWidget*, ControlCount> controls_{};
     DesktopShell shell_{*this, controls_};
     std::unique_ptr<Form1Logic> logic_;
+    bool watchingActivation_ = false;
 };
 
 }  // namespace stern

@@ -2,8 +2,6 @@
 // order, which is also the stacking order; then the names for screen
 // readers and the tab order from the shared tables.
 
-#include <map>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -12,45 +10,23 @@
 #include <QScrollBar>
 
 #include "assets/BuiltInPictures.h"
-#include "form/Form1Access.h"
 #include "desktop/DesignedControls.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "desktop/Unit1.h"
+#include "form/Form1Access.h"
 
 namespace stern {
 
 namespace {
 
-BuiltInPicture ResourceOf(BuiltInImage image) {
-    switch (image) {
-        case BuiltInImage::Blank:
-            return BuiltInPicture::Blank;
-        case BuiltInImage::ObservedOrbit:
-            return BuiltInPicture::ObservedOrbit;
-        case BuiltInImage::Info:
-            return BuiltInPicture::Info;
-        case BuiltInImage::Tip:
-        case BuiltInImage::None:
-            break;
-    }
-    return BuiltInPicture::Tip;
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// The info page and the tip are also drawn at twice the resolution, for
-// screens of more than one device pixel per layout pixel.
-std::optional<BuiltInPicture> SharpResourceOf(BuiltInImage image) {
-    if (image == BuiltInImage::Info) return BuiltInPicture::InfoSharp;
-    if (image == BuiltInImage::Tip) return BuiltInPicture::TipSharp;
-    return std::nullopt;
-}
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
-BackgroundPictures TForm1::CreateLayout() {
-    std::map<BuiltInImage, QImage> pictures;
+void TForm1::BuildControls() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlDesign& design = Form1Controls[k];
         const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
@@ -60,16 +36,15 @@ BackgroundPictures TForm1::CreateLayout() {
             case ControlKind::Form:
                 control = this;
                 setWindowTitle(FromUtf8(design.Caption));
-                setWindowIcon(QIcon(QString::fromLatin1(BuiltInPicturePath(BuiltInPicture::Icon))));
+                setWindowIcon(QIcon(AppIconPath()));
                 break;
             case ControlKind::PaintBox:
                 control = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
-                pictures[design.Image] = LoadBuiltInPicture(ResourceOf(design.Image));
-                control = MakeControl(design, parentWidget, pictures[design.Image]);
-                if (const auto sharp = SharpResourceOf(design.Image)) {
-                    static_cast<TImage*>(control)->SetSharpPicture(*sharp);
+                control = MakeControl(design, parentWidget, LoadBuiltInPicture(design.Image));
+                if (FileOf(design.Image).HasSharpCopy) {
+                    static_cast<TImage*>(control)->SetSharpPicture(design.Image);
                 }
                 break;
             default:
@@ -83,26 +58,42 @@ BackgroundPictures TForm1::CreateLayout() {
     }
     // The backdrop fills the client area from the start.
     Control(IdOf("Shape1"))->setGeometry(rect());
+}
+
+void TForm1::FitTexts() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
         for (const std::string_view text : TextsToFit(ControlId{static_cast<std::uint8_t>(k)})) {
             texts << FromUtf8(text);
         }
-        if (!texts.isEmpty()) FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
+        if (!texts.isEmpty())
+            FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
-    return {Decode(pictures[BuiltInImage::Blank]), Decode(pictures[BuiltInImage::ObservedOrbit])};
 }
 
-void TForm1::DescribeForScreenReaders() {
+BackgroundPictures TForm1::DecodeBackgrounds() {
+    // The picture controls that hold them.
+    const auto pictureOf = [this](BuiltInPicture which) {
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            if (Form1Controls[k].Kind == ControlKind::Picture && Form1Controls[k].Image == which) {
+                return Decode(static_cast<const TImage*>(controls_[k])->Picture());
+            }
+        }
+        return DecodedPicture{};
+    };
+    return {pictureOf(BuiltInPicture::Blank), pictureOf(BuiltInPicture::ObservedOrbit)};
+}
+
+void TForm1::DescribeControls() {
     for (const AccessibleText& text : AccessibleTexts()) {
         QWidget* control = Control(text.Control);
-        control->setAccessibleName(QString::fromStdString(text.Name));
-        if (!text.Description.empty()) control->setAccessibleDescription(QString::fromStdString(text.Description));
-        if (text.DescriptionAsTooltip) control->setToolTip(QString::fromStdString(text.Description));
+        // Without a name of its own a label is named by its current text.
+        if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
+        if (!text.Description.empty())
+            control->setAccessibleDescription(QString::fromStdString(text.Description));
+        if (text.DescriptionAsTooltip)
+            control->setToolTip(QString::fromStdString(text.Description));
     }
-}
-
-void TForm1::SetTabOrder() {
     for (std::size_t k = 1; k < TabOrder.size(); ++k) {
         setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));
     }

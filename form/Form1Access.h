@@ -13,10 +13,10 @@ namespace stern {
 // Row by row as on screen: the ellipse panel (e, omega, a), the plane panel
 // (i, Omega), the switches and commands, the tip's and the info page's button.
 inline constexpr std::array TabOrder{
-    IdOf("ScrollBar1"), IdOf("Edit1"),   IdOf("ScrollBar3"), IdOf("Edit3"),      IdOf("Button4"),
-    IdOf("ScrollBar2"), IdOf("Edit2"),   IdOf("ScrollBar4"), IdOf("Edit4"),      IdOf("Button5"),
-    IdOf("ScrollBar5"), IdOf("Edit5"),   IdOf("Button7"),    IdOf("CheckBox1"),  IdOf("CheckBox2"),
-    IdOf("Button9"),    IdOf("Button2"), IdOf("Button3"),    IdOf("Button1"),    IdOf("Button8")};
+    IdOf("ScrollBar1"), IdOf("Edit1"),   IdOf("ScrollBar3"), IdOf("Edit3"),     IdOf("Button4"),
+    IdOf("ScrollBar2"), IdOf("Edit2"),   IdOf("ScrollBar4"), IdOf("Edit4"),     IdOf("Button5"),
+    IdOf("ScrollBar5"), IdOf("Edit5"),   IdOf("Button7"),    IdOf("CheckBox1"), IdOf("CheckBox2"),
+    IdOf("Button9"),    IdOf("Button2"), IdOf("Button3"),    IdOf("Button1"),   IdOf("Button8")};
 
 // A panel that, while shown, covers controls: they can be neither clicked
 // nor reached with the keyboard, so they are disabled. The focus goes to the
@@ -38,11 +38,27 @@ const CoverRule& TipPanelCover();
 // letters in place of the gaps that the labels on screen leave for them.
 struct AccessibleText {
     ControlId Control;
-    std::string Name;
+    std::string Name;         // empty where the control's own current text names it
     std::string Description;  // empty if none
     // The description is also the control's tooltip on the desktop.
     bool DescriptionAsTooltip = false;
 };
 const std::vector<AccessibleText>& AccessibleTexts();
+
+// Each slider with the value box that shows its value: a screen reader says
+// the box's text ("0,591") as the slider's value, not the position (591).
+struct SliderValueBox {
+    ControlId Slider;
+    ControlId ValueBox;
+};
+inline constexpr std::array SliderValueBoxes{SliderValueBox{IdOf("ScrollBar1"), IdOf("Edit1")},
+                                             SliderValueBox{IdOf("ScrollBar2"), IdOf("Edit2")},
+                                             SliderValueBox{IdOf("ScrollBar3"), IdOf("Edit3")},
+                                             SliderValueBox{IdOf("ScrollBar4"), IdOf("Edit4")},
+                                             SliderValueBox{IdOf("ScrollBar5"), IdOf("Edit5")}};
+
+// The readout's new text is announced once the sliders have come to rest
+// this long, not at every step of a drag or a held key.
+inline constexpr int ReadoutAnnouncementDelayMs = 700;
 
 }  // namespace stern

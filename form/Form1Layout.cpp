@@ -34,7 +34,8 @@ std::vector<std::string_view> TextsToFit(ControlId id) {
     }
     std::vector<std::string_view> lines;
     std::string_view rest = design.Caption;
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
+         rest.remove_prefix(end + 1)) {
         lines.push_back(rest.substr(0, end));
     }
     lines.push_back(rest);

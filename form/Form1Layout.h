@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/BuiltInFiles.h"
 #include "orbit/OrbitState.h"
 #include "scene/Colour.h"
 #include "scene/OffscreenImage.h"
@@ -31,12 +32,6 @@ enum class ControlKind {
     PaintBox,  // the drawing area that receives the copies of the raster
 };
 
-// The font families of the design, by the part they play. Each front-end
-// picks a face it has for each: Sans for "MS Sans Serif", Serif for "Times
-// New Roman"; Symbol stood for the Greek letters, which the captions now hold
-// as Unicode, so any face that has them will do.
-enum class FontRole { Sans, Symbol, Serif };
-
 struct FontDesign {
     std::int32_t PixelSize = 11;
     bool Bold = false;
@@ -52,9 +47,6 @@ struct Bounds {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
 };
-
-// The built-in pictures a picture control shows.
-enum class BuiltInImage { None, Blank, ObservedOrbit, Info, Tip };
 
 // Every handler of a control's event. The front-end calls
 // Form1Logic::Run(handler) when the control's event fires.
@@ -96,7 +88,8 @@ inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"
 // The readout's lines: its two captions and the widest values it shows (the
 // mass at the smallest a; a deviation above a few hundred mas is not reached).
 inline constexpr std::array<std::string_view, 4> WidestReadoutTexts{
-    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen", "8888 mas"};
+    "Abweichung von den Messungen:", "Masse des Schwarzen Lochs:", "0,000029 Mio. Sonnenmassen",
+    "8888 mas"};
 
 struct ControlDesign {
     std::string_view Name{};
@@ -109,10 +102,10 @@ struct ControlDesign {
     std::optional<FontDesign> Font{};
     std::optional<Colour> TextColour{};
     std::optional<Colour> Background{};  // filled with a colour of its own
-    SliderRange Range{0, 0, 0};        // sliders only
-    bool Checked = false;              // check boxes only
+    SliderRange Range{0, 0, 0};          // sliders only
+    bool Checked = false;                // check boxes only
     bool VisibleAtStart = true;
-    BuiltInImage Image = BuiltInImage::None;
+    BuiltInPicture Image = BuiltInPicture::None;
     Handler Event = Handler::None;  // change of a slider, click of anything else
     TextFit Fit = TextFit::None;
 };
@@ -192,7 +185,7 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Panel2", .Place = {0, 88, 209, 249},
                   .Background = Grey(65), .VisibleAtStart = false},
     ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
-                  .Image = BuiltInImage::Tip},
+                  .Image = BuiltInPicture::Tip},
     ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
                   .Caption = "Tipp schließen", .Event = Handler::Button1Click},
 
@@ -200,9 +193,9 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel3", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 800, 594},
                   .Background = White},
     ControlDesign{.Name = "Image2", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
-                  .VisibleAtStart = false, .Image = BuiltInImage::Blank},
+                  .VisibleAtStart = false, .Image = BuiltInPicture::Blank},
     ControlDesign{.Name = "Image1", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
-                  .VisibleAtStart = false, .Image = BuiltInImage::ObservedOrbit},
+                  .VisibleAtStart = false, .Image = BuiltInPicture::ObservedOrbit},
     ControlDesign{.Name = "PaintBox1", .Kind = PaintBox, .Parent = "Panel3",
                   .Place = {0, 0, OffscreenImage::DefaultWidth, OffscreenImage::DefaultHeight}},
 
@@ -240,7 +233,7 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel5", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 1017, 729},
                   .Background = PanelGrey},
     ControlDesign{.Name = "Image3", .Kind = Picture, .Parent = "Panel5", .Place = {50, 24, 920, 650},
-                  .Image = BuiltInImage::Info},
+                  .Image = BuiltInPicture::Info},
     // Bold, in the style's ordinary text colour.
     ControlDesign{.Name = "Button8", .Kind = Button, .Parent = "Panel5", .Place = {432, 684, 161, 33},
                   .Caption = "zum Programm", .Font = FontDesign{13, true}, .Event = Handler::Button8Click},

@@ -13,7 +13,8 @@ namespace {
 
 constexpr ControlId Sliders[] = {IdOf("ScrollBar1"), IdOf("ScrollBar2"), IdOf("ScrollBar3"),
                                  IdOf("ScrollBar4"), IdOf("ScrollBar5")};
-constexpr ControlId ValueBoxes[] = {IdOf("Edit1"), IdOf("Edit2"), IdOf("Edit3"), IdOf("Edit4"), IdOf("Edit5")};
+constexpr ControlId ValueBoxes[] = {IdOf("Edit1"), IdOf("Edit2"), IdOf("Edit3"), IdOf("Edit4"),
+                                    IdOf("Edit5")};
 constexpr ControlId ModelSwitch = IdOf("CheckBox1");
 constexpr ControlId ObservedSwitch = IdOf("CheckBox2");
 constexpr ControlId ReadoutLabel = IdOf("Label11");
@@ -175,8 +176,9 @@ void Form1Logic::UpdateReadout() {
 // --- What the scene routines read and write --------------------------------------
 
 SliderPositions Form1Logic::ReadSliders() const {
-    return {shell_.SliderPosition(Sliders[0]), shell_.SliderPosition(Sliders[1]), shell_.SliderPosition(Sliders[2]),
-            shell_.SliderPosition(Sliders[3]), shell_.SliderPosition(Sliders[4])};
+    return {shell_.SliderPosition(Sliders[0]), shell_.SliderPosition(Sliders[1]),
+            shell_.SliderPosition(Sliders[2]), shell_.SliderPosition(Sliders[3]),
+            shell_.SliderPosition(Sliders[4])};
 }
 
 DisplaySwitches Form1Logic::ReadSwitches() const {
@@ -186,9 +188,11 @@ DisplaySwitches Form1Logic::ReadSwitches() const {
 std::string Form1Logic::DecimalSeparator() const { return shell_.DecimalSeparator(); }
 
 void Form1Logic::ShowValueTexts(const ValueTexts& texts) {
-    const std::string* const values[] = {&texts.Eccentricity, &texts.SemiMajorAxis, &texts.PeriastronAngle,
-                                         &texts.Inclination, &texts.NodeAngle};
-    for (std::size_t k = 0; k < std::size(ValueBoxes); ++k) shell_.SetText(ValueBoxes[k], *values[k]);
+    const std::string* const values[] = {&texts.Eccentricity, &texts.SemiMajorAxis,
+                                         &texts.PeriastronAngle, &texts.Inclination,
+                                         &texts.NodeAngle};
+    for (std::size_t k = 0; k < std::size(ValueBoxes); ++k)
+        shell_.SetText(ValueBoxes[k], *values[k]);
 }
 
 }  // namespace stern

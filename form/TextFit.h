@@ -35,7 +35,8 @@ inline double FitStretch(double widest, int room) {
 // stretch in whole percent; 100 for no text.
 inline int FitStretchPercent(double widest, int room) {
     if (!(widest > 0.0)) return 100;
-    return std::clamp(static_cast<int>(std::floor(100.0 * room / widest)), NarrowestStretch, WidestStretch);
+    return std::clamp(static_cast<int>(std::floor(100.0 * room / widest)), NarrowestStretch,
+                      WidestStretch);
 }
 
 }  // namespace stern

@@ -22,6 +22,6 @@ inline long double SemiMajorAxisInArcseconds(const OrbitState& state) {
 // Positions outside the slider ranges raise IntegerOverflowError where an
 // integer step overflows; no other check can fail here.
 ValueTexts ComputeParameters(const SliderPositions& positions, OrbitState& state,
-                              std::string_view decimalSeparator);
+                             std::string_view decimalSeparator);
 
 }  // namespace stern

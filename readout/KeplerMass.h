@@ -10,7 +10,7 @@ namespace stern {
 // the orbit of the star S2 near the Galactic centre massive black hole",
 // A&A 636, L5.
 inline constexpr long double GalacticCentreDistanceParsec = 8248.6L;  // R0
-inline constexpr long double OrbitalPeriodYears = 16.0455L;          // P
+inline constexpr long double OrbitalPeriodYears = 16.0455L;           // P
 
 // Kepler's third law in astronomical units: M / Msun = (a / AU)^3 / (P / yr)^2,
 // with the semi-major axis a = a'' R0 (an arcsecond at one parsec is one

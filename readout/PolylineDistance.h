@@ -22,8 +22,8 @@ struct OrbitPolylinePoints {
 };
 
 // Fills `line` with the pixels the redraw gives the vertices for `state`'s
-// elements, whatever its pixel anchors hold. The vertices are not clipped to the drawing area. Raises the
-// checks' errors where the redraw would.
+// elements, whatever its pixel anchors hold. The vertices are not clipped to the drawing area.
+// Raises the checks' errors where the redraw would.
 void TraceOrbitPolyline(const OrbitState& state, OrbitPolylinePoints& line);
 
 // Squared distance from `point` to the segment from vertex k to vertex k + 1.

@@ -23,10 +23,7 @@ double MasPerScenePixel() {
     return static_cast<double>(ArcsecondsPerUnit * 1000.0L / PixelsPerUnit);
 }
 
-Readout::Readout()
-    : measured_(LoadMeasuredPositions()) {
-    text_.reserve(ReadoutTextCapacity);
-}
+Readout::Readout() : measured_(LoadMeasuredPositions()) { text_.reserve(ReadoutTextCapacity); }
 
 double Readout::MeanDistancePixels(const OrbitState& state) {
     TraceOrbitPolyline(state, line_);

@@ -48,7 +48,8 @@ void AppendTwoSignificantDigits(std::string& out, double value, std::string_view
     }
 }
 
-void FormatReadout(const ReadoutValues& values, std::string_view decimalSeparator, std::string& out) {
+void FormatReadout(const ReadoutValues& values, std::string_view decimalSeparator,
+                   std::string& out) {
     out.clear();
     out += "Abweichung von den Messungen:\n";
     AppendTwoSignificantDigits(out, values.DeviationMas, decimalSeparator);

@@ -10,7 +10,9 @@ namespace stern {
 namespace {
 
 // Halves up, like the window system's rounding of a widget's edges.
-std::int32_t RoundEdge(double edge) { return RoundToInt(std::floor(static_cast<long double>(edge) + 0.5L)); }
+std::int32_t RoundEdge(double edge) {
+    return RoundToInt(std::floor(static_cast<long double>(edge) + 0.5L));
+}
 
 // The smallest whole factor k with k * source >= target.
 std::int32_t CoveringFactor(std::int32_t target, std::int32_t source) {
@@ -28,8 +30,9 @@ ScreenFill PlanScreenFill(DeviceEdges place, std::int32_t sourceWidth, std::int3
     fill.PreScale = std::max(CoveringFactor(fill.Target.Width, sourceWidth),
                              CoveringFactor(fill.Target.Height, sourceHeight));
     // Exact multiples in both directions need no reduction.
-    const bool exact = static_cast<std::int64_t>(fill.PreScale) * sourceWidth == fill.Target.Width &&
-                       static_cast<std::int64_t>(fill.PreScale) * sourceHeight == fill.Target.Height;
+    const bool exact =
+        static_cast<std::int64_t>(fill.PreScale) * sourceWidth == fill.Target.Width &&
+        static_cast<std::int64_t>(fill.PreScale) * sourceHeight == fill.Target.Height;
     fill.Smooth = !exact;
     return fill;
 }

@@ -5,7 +5,8 @@
 namespace stern {
 
 std::vector<Colour> UnpackPicture(const BakedPicture& picture) {
-    const auto size = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
+    const auto size =
+        static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
     std::vector<Colour> pixels;
     pixels.reserve(size);
     for (std::uint32_t k = 0; k < picture.RunCount; ++k) {

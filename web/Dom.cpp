@@ -11,7 +11,9 @@ EventHub* pageHub = nullptr;
 
 val Document() { return val::global("document"); }
 
-val CreateElement(const char* tag) { return Document().call<val>("createElement", std::string(tag)); }
+val CreateElement(const char* tag) {
+    return Document().call<val>("createElement", std::string(tag));
+}
 
 void SetStyle(const val& element, const char* property, const std::string& value) {
     element["style"].call<void>("setProperty", std::string(property), value);
@@ -25,7 +27,9 @@ void SetAttribute(const val& element, const char* name, const std::string& value
     element.call<void>("setAttribute", std::string(name), value);
 }
 
-void AddClass(const val& element, const char* name) { element["classList"].call<void>("add", std::string(name)); }
+void AddClass(const val& element, const char* name) {
+    element["classList"].call<void>("add", std::string(name));
+}
 
 void Place(const val& element, int left, int top, int width, int height) {
     SetStyle(element, "left", Px(left));
@@ -34,7 +38,13 @@ void Place(const val& element, int left, int top, int width, int height) {
     SetStyle(element, "height", Px(height));
 }
 
-EventHub::EventHub() { pageHub = this; }
+EventHub::EventHub() {
+    pageHub = this;
+    // Room for the free timer slots of any run (a held arrow's repeat and the
+    // readout's announcement at once, and a few more), so that the list never
+    // grows during a long session.
+    freeTimerIds_.reserve(16);
+}
 EventHub::~EventHub() {
     if (pageHub == this) pageHub = nullptr;
 }
@@ -80,7 +90,8 @@ void EventHub::Cancel(Timer& timer) {
 }
 
 void EventHub::Dispatch(int id, val event) {
-    if (pageHub == nullptr || id < 0 || static_cast<std::size_t>(id) >= pageHub->callbacks_.size()) return;
+    if (pageHub == nullptr || id < 0 || static_cast<std::size_t>(id) >= pageHub->callbacks_.size())
+        return;
     // A copy: the callback may register others, which can move the table.
     Callback callback = pageHub->callbacks_[static_cast<std::size_t>(id)];
     if (callback) callback(event);

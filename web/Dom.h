@@ -2,12 +2,12 @@
 // The few DOM calls of the web shell, through emscripten::val, and the
 // forwarding of browser events and timers to C++ callbacks.
 
+#include <emscripten/val.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <emscripten/val.h>
 
 namespace stern::web {
 

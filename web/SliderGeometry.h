@@ -35,7 +35,8 @@ struct SliderGeometry {
     int ThumbLeft(int position) const {
         const std::int64_t span = std::int64_t{Range.Max} - Range.Min;
         if (span <= 0) return TrackLeft();
-        const std::int64_t offset = (std::int64_t{Clamp(position) - Range.Min} * ThumbTravel() + span / 2) / span;
+        const std::int64_t offset =
+            (std::int64_t{Clamp(position) - Range.Min} * ThumbTravel() + span / 2) / span;
         return TrackLeft() + static_cast<int>(offset);
     }
 

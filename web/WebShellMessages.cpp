@@ -45,7 +45,8 @@ void WebShell::ShowNextError() {
     hub_.Listen(ok, "click", [this](val) { CloseError(); });
     hub_.Listen(box, "keydown", [this](val event) {
         const std::string key = event["key"].as<std::string>();
-        if (key == "Escape" || key == "Tab") event.call<void>("preventDefault");  // OK keeps the focus
+        if (key == "Escape" || key == "Tab")
+            event.call<void>("preventDefault");  // OK keeps the focus
         if (key == "Escape") CloseError();
     });
     errorBox_ = backdrop;
@@ -62,14 +63,16 @@ void WebShell::CloseError() {
         return;
     }
     form_.set("inert", closed_);
-    if (!focusBeforeError_.isUndefined() && !focusBeforeError_.isNull()) focusBeforeError_.call<void>("focus");
+    if (!focusBeforeError_.isUndefined() && !focusBeforeError_.isNull())
+        focusBeforeError_.call<void>("focus");
 }
 
 void WebShell::Close() {
     // The raster is gone; every control is disabled, so nothing reaches it,
     // and a short page says that the program has ended.
     closed_ = true;
-    for (std::size_t k = 0; k < ControlCount; ++k) SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
+    for (std::size_t k = 0; k < ControlCount; ++k)
+        SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
     form_.set("inert", true);
     form_.set("hidden", true);
     val end = CreateElement("main");
@@ -78,8 +81,10 @@ void WebShell::Close() {
     val heading = CreateElement("h1");
     heading.set("textContent", std::string("Stern S2 ist beendet."));
     val text = CreateElement("p");
-    text.set("textContent",
-             std::string("Sie können diesen Tab jetzt schließen. Neu laden startet das Programm von vorn."));
+    text.set(
+        "textContent",
+        std::string(
+            "Sie können diesen Tab jetzt schließen. Neu laden startet das Programm von vorn."));
     end.call<void>("appendChild", heading);
     end.call<void>("appendChild", text);
     Document()["body"].call<void>("appendChild", end);

@@ -106,8 +106,12 @@ void WebSlider::Repeat(int delay) {
     repeat_ = {};
     if (!pressing_ || !enabled_) return;
     switch (pressed_) {
-        case SliderPart::LeftArrow: SetPosition(position_ - SliderSmallStep); break;
-        case SliderPart::RightArrow: SetPosition(position_ + SliderSmallStep); break;
+        case SliderPart::LeftArrow:
+            SetPosition(position_ - SliderSmallStep);
+            break;
+        case SliderPart::RightArrow:
+            SetPosition(position_ + SliderSmallStep);
+            break;
         case SliderPart::TrackBeforeThumb:
             // The track repeats only until the thumb has reached the pointer.
             if (geometry_.PartAt(pointerX_, position_) != SliderPart::TrackBeforeThumb) return;
@@ -117,10 +121,12 @@ void WebSlider::Repeat(int delay) {
             if (geometry_.PartAt(pointerX_, position_) != SliderPart::TrackAfterThumb) return;
             SetPosition(position_ + SliderLargeStep);
             break;
-        case SliderPart::Thumb: return;
+        case SliderPart::Thumb:
+            return;
     }
     // The change handler may have ended the press (a covering panel, "Ende").
-    if (pressing_ && enabled_) repeat_ = hub_.After(delay, [this] { Repeat(SliderRepeatInterval); });
+    if (pressing_ && enabled_)
+        repeat_ = hub_.After(delay, [this] { Repeat(SliderRepeatInterval); });
 }
 
 void WebSlider::StopRepeat() { hub_.Cancel(repeat_); }

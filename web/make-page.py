@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Puts the web edition into one self-contained HTML file.
 
-    make-page.py OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js FONTDIR NAME=PICTURE.png ...
+    make-page.py [--check] OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js MODULE.wasm START-TEXTS.json
+                 face=FAMILY|BOLD|ITALIC|FONT.ttf ... KEY=PICTURE.png ...
 
-The script (with the WebAssembly module inside it), the style, the fonts and
-the pictures are all written into the page, so it needs no other file and no
-network. Pictures whose file is missing (the sharper twice-resolution ones)
-are left out; the page then shows the ordinary ones.
+The script, the WebAssembly module (in base64, compiled by the script), the
+texts of a failed start, the style, the faces and the pictures are all
+written into the page, so it needs no other file and no
+network. The build passes the faces and pictures that form/BuiltInFiles.h
+lists; every one is required. The same inputs give the same bytes: with
+--check, the page is made again and compared with OUTPUT.html, which is
+left alone.
 """
 import base64
 import io
@@ -15,15 +19,6 @@ import os
 import sys
 
 MAX_SIZE = 5 * 1024 * 1024
-
-# The desktop's faces: DejaVu Sans regular and bold for everything, DejaVu
-# Serif bold italic for the one letter i of the inclination.
-FONTS = [
-    ('DejaVu Sans', 'normal', 'normal', 'DejaVuSans.ttf'),
-    ('DejaVu Sans', 'bold', 'normal', 'DejaVuSans-Bold.ttf'),
-    ('DejaVu Serif', 'bold', 'italic', 'DejaVuSerif-BoldItalic.ttf'),
-]
-
 
 # The characters the page writes in these fonts: captions, value texts in
 # any browser language's digits and separators of the Latin script, the
@@ -37,15 +32,10 @@ def data_uri(kind, data):
 
 def font_data(path):
     """The font cut down to the page's characters (as WOFF), which makes the
-    page several times smaller and quicker to load; the whole font where
-    fontTools (Debian package python3-fonttools) is missing."""
-    try:
-        import logging
-        from fontTools import subset
-        logging.getLogger('fontTools').setLevel(logging.ERROR)  # no notes on tables it leaves out
-    except ImportError:
-        with open(path, 'rb') as f:
-            return 'font/ttf', 'truetype', f.read()
+    page several times smaller and quicker to load."""
+    import logging
+    from fontTools import subset
+    logging.getLogger('fontTools').setLevel(logging.ERROR)  # no notes on tables it leaves out
     options = subset.Options()
     options.flavor = 'woff'
     options.layout_features = ['*']
@@ -61,21 +51,27 @@ def font_data(path):
 
 
 def main():
-    output, template, style, script, font_dir = sys.argv[1:6]
+    args = sys.argv[1:]
+    check = args[:1] == ['--check']
+    if check:
+        args = args[1:]
+    output, template, style, script, module, start_texts = args[:6]
     pictures = {}
-    for arg in sys.argv[6:]:
-        name, path = arg.split('=', 1)
-        if os.path.exists(path):
-            with open(path, 'rb') as f:
-                pictures[name] = data_uri('image/png', f.read())
     fonts = []
-    for family, weight, style_name, file in FONTS:
-        path = os.path.join(font_dir, file)
-        if not os.path.exists(path):
-            sys.exit(f'font missing: {path} (Debian packages fonts-dejavu-core, fonts-dejavu-extra)')
-        kind, format_name, data = font_data(path)
-        fonts.append(f"@font-face {{ font-family: '{family}'; font-weight: {weight}; font-style: {style_name}; "
-                     f"src: url({data_uri(kind, data)}) format('{format_name}'); }}")
+    for arg in args[6:]:
+        name, value = arg.split('=', 1)
+        if not os.path.exists(value.split('|')[-1]):
+            sys.exit(f'missing: {value}')
+        if name == 'face':
+            family, bold, italic, path = value.split('|')
+            kind, format_name, data = font_data(path)
+            weight = 'bold' if bold == 'true' else 'normal'
+            style_name = 'italic' if italic == 'true' else 'normal'
+            fonts.append(f"@font-face {{ font-family: '{family}'; font-weight: {weight}; font-style: {style_name}; "
+                         f"src: url({data_uri(kind, data)}) format('{format_name}'); }}")
+        else:
+            with open(value, 'rb') as f:
+                pictures[name] = data_uri('image/png', f.read())
     code = open(script, encoding='utf-8').read()
     if '</script' in code.lower():
         sys.exit('the script contains </script, which would end it early')
@@ -83,10 +79,22 @@ def main():
     page = page.replace('/*FONTS*/', '\n'.join(fonts))
     page = page.replace('/*STYLE*/', open(style, encoding='utf-8').read())
     page = page.replace('/*PICTURES*/', 'var SternPictures = ' + json.dumps(pictures) + ';')
+    # The module in base64, which the script compiles itself, and the texts
+    # the page shows when it cannot start, which it needs before the module.
+    with open(module, 'rb') as f:
+        page = page.replace('/*MODULE*/', 'var SternModule = "' + base64.b64encode(f.read()).decode('ascii') + '";')
+    with open(start_texts, encoding='utf-8') as f:
+        page = page.replace('/*START-TEXTS*/', 'var SternStartTexts = ' + json.dumps(json.load(f), ensure_ascii=False) + ';')
     page = page.replace('/*SCRIPT*/', code)
     data = page.encode('utf-8')
     if len(data) > MAX_SIZE:
         sys.exit(f'the page has {len(data)} bytes, more than {MAX_SIZE}')
+    if check:
+        with open(output, 'rb') as f:
+            if f.read() != data:
+                sys.exit(f'{output} differs from the page made again from the same inputs')
+        print(f'{output}: the same {len(data)} bytes when made again')
+        return
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     with open(output, 'wb') as f:
         f.write(data)

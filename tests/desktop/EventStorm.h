@@ -1,11 +1,10 @@
 #pragma once
 // A seeded storm of random user and program events through Form1.
 
+#include <QString>
 #include <cstdint>
 #include <random>
 #include <vector>
-
-#include <QString>
 
 #include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
@@ -21,7 +20,7 @@ namespace stern::test {
 // never "Ende". Before a click whose handler processes pending messages it
 // may post further events, which then run inside that handler.
 class EventStorm {
-public:
+  public:
     EventStorm(TForm1& form, std::uint32_t seed);
 
     // Sends one event and returns what it was, for a failure message. A
@@ -33,7 +32,7 @@ public:
     // processing of pending messages so far.
     int NestedHandlerRuns() const { return nested_; }
 
-private:
+  private:
     int Below(int count);
     template <class T>
     T* Pick(const std::vector<T*>& controls);

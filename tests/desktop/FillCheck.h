@@ -2,11 +2,10 @@
 // Checks of a raster shown on a device of any pixel ratio: that it covers
 // its whole place and that every black raster pixel leaves a dark trace.
 
-#include <functional>
-
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace stern::test {
 
@@ -20,7 +19,8 @@ QRectF DeviceEdgesOf(const QRectF& layoutPlace, qreal ratio);
 // shows the picture and the pixels just outside do not; otherwise where not.
 // A centre on an edge belongs to the pixel right of or below it, as the
 // window system clips.
-QString CheckCovers(const QImage& device, const QRectF& edges, const std::function<bool(QRgb)>& isPicture);
+QString CheckCovers(const QImage& device, const QRectF& edges,
+                    const std::function<bool(QRgb)>& isPicture);
 
 // An empty text if each black pixel of `raster`, shown over `edges`,
 // darkens some device pixel centred inside its footprint below DarkTrace.

@@ -7,17 +7,17 @@
 #include <QStyle>
 #include <QTest>
 
-#include "support/WindowTestSupport.h"
 #include "desktop/AquaLightSlateStyle.h"
 #include "desktop/BuiltInStyles.h"
 #include "desktop/StartProgram.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
 class BuiltInStyle : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Runs first, while the system look is still in place.
     void missingStyleIsReportedAndTheSystemLookStays() {
         QStyle* systemStyle = QApplication::style();
@@ -29,7 +29,7 @@ private slots:
     }
 
     void startStyleIsBuiltIn() {
-        std::unique_ptr<QStyle> style(CreateBuiltInStyle(QString::fromLatin1(StartStyleName)));
+        std::unique_ptr<QStyle> style(CreateBuiltInStyle(QString::fromLatin1(StyleName)));
         QVERIFY(style != nullptr);
         QCOMPARE(style->objectName(), QStringLiteral("Aqua Light Slate"));
     }
@@ -48,9 +48,12 @@ private slots:
     void designedColoursSurviveTheStyle() {
         QVERIFY(ActivateStyle(QStringLiteral("Aqua Light Slate")));
         auto form = test::CreateForm1();
-        QCOMPARE(widgets::CheckBox(*form, "CheckBox1")->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(widgets::Panel(*form, "Panel2")->palette().color(QPalette::Window), QColor(85, 85, 85));
-        QCOMPARE(widgets::Button(*form, "Button3")->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        QCOMPARE(widgets::CheckBox(*form, "CheckBox1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        QCOMPARE(widgets::Panel(*form, "Panel2")->palette().color(QPalette::Window),
+                 QColor(85, 85, 85));
+        QCOMPARE(widgets::Button(*form, "Button3")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::white));
         // The tick is drawn in Text on the box's white Base.
         const QPalette box = widgets::CheckBox(*form, "CheckBox1")->palette();
         QVERIFY(qGray(box.color(QPalette::Active, QPalette::Text).rgb()) < 100);
@@ -58,5 +61,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunWindowTests<BuiltInStyle>(argc, argv, {}, test::Style::Own); }
+int main(int argc, char** argv) {
+    return test::RunWindowTests<BuiltInStyle>(argc, argv, {}, test::Style::Own);
+}
 #include "tst_built_in_style.moc"

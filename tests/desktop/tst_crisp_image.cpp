@@ -30,7 +30,7 @@ QImage Painted(const QImage& raster, qreal ratio, CrispImage& crisp) {
 class CrispImageTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void wholeRatiosCopySquares_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("ratio 1") << 1.0;
@@ -47,9 +47,11 @@ private slots:
         for (int y = 0; y < device.height(); ++y) {
             for (int x = 0; x < device.width(); ++x) {
                 const int rx = x / scale - 1, ry = y / scale - 1;
-                const bool inside = rx >= 0 && rx < raster.width() && ry >= 0 && ry < raster.height();
+                const bool inside =
+                    rx >= 0 && rx < raster.width() && ry >= 0 && ry < raster.height();
                 const QRgb expected = inside ? raster.pixel(rx, ry) : Sentinel;
-                QVERIFY2(device.pixel(x, y) == expected, qPrintable(QStringLiteral("device pixel %1, %2").arg(x).arg(y)));
+                QVERIFY2(device.pixel(x, y) == expected,
+                         qPrintable(QStringLiteral("device pixel %1, %2").arg(x).arg(y)));
             }
         }
         QVERIFY(!crisp.LastFill().Smooth);
@@ -69,7 +71,8 @@ private slots:
         CrispImage crisp;
         const QImage device = Painted(raster, ratio, crisp);
         const QRectF edges = test::DeviceEdgesOf(Place, ratio);
-        const QString covered = test::CheckCovers(device, edges, [](QRgb c) { return c != Sentinel; });
+        const QString covered =
+            test::CheckCovers(device, edges, [](QRgb c) { return c != Sentinel; });
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(device, edges, raster);
         QVERIFY2(traces.isEmpty(), qPrintable(traces));

@@ -6,8 +6,6 @@
 
 #include <malloc.h>
 
-#include <cstring>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -16,12 +14,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cstring>
 
 #include "EventStorm.h"
-#include "support/WindowTestSupport.h"
+#include "desktop/PaintBox.h"
 #include "orbit/ComputeParameters.h"
 #include "scene/RedrawScene.h"
-#include "desktop/PaintBox.h"
+#include "support/WindowTestSupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator replaces malloc's; GCC ships no header for
@@ -55,7 +54,8 @@ bool ShowsSameAs(const TForm1& form, const OffscreenImage& expected) {
     if (shown.width() != expected.Width() || shown.height() != expected.Height()) return false;
     const auto rowBytes = static_cast<std::size_t>(expected.Width()) * sizeof(Colour);
     for (int y = 0; y < expected.Height(); ++y) {
-        if (std::memcmp(shown.constScanLine(y), expected.View().Row(y), rowBytes) != 0) return false;
+        if (std::memcmp(shown.constScanLine(y), expected.View().Row(y), rowBytes) != 0)
+            return false;
     }
     return true;
 }
@@ -66,12 +66,15 @@ QString ValueBoxMismatch(const TForm1& form) {
     OrbitState orbit;
     const ValueTexts texts = ComputeParameters(form.Logic().ReadSliders(), orbit, ",");
     const std::pair<const QLineEdit*, const std::string*> boxes[] = {
-        {widgets::ValueBox(form, "Edit1"), &texts.Eccentricity}, {widgets::ValueBox(form, "Edit2"), &texts.SemiMajorAxis}, {widgets::ValueBox(form, "Edit3"), &texts.PeriastronAngle},
-        {widgets::ValueBox(form, "Edit4"), &texts.Inclination},  {widgets::ValueBox(form, "Edit5"), &texts.NodeAngle}};
+        {widgets::ValueBox(form, "Edit1"), &texts.Eccentricity},
+        {widgets::ValueBox(form, "Edit2"), &texts.SemiMajorAxis},
+        {widgets::ValueBox(form, "Edit3"), &texts.PeriastronAngle},
+        {widgets::ValueBox(form, "Edit4"), &texts.Inclination},
+        {widgets::ValueBox(form, "Edit5"), &texts.NodeAngle}};
     for (const auto& [box, text] : boxes) {
         if (box->text() != QString::fromStdString(*text)) {
-            return box->objectName() + QStringLiteral(" shows ") + box->text() + QStringLiteral(", expected ") +
-                   QString::fromStdString(*text);
+            return box->objectName() + QStringLiteral(" shows ") + box->text() +
+                   QStringLiteral(", expected ") + QString::fromStdString(*text);
         }
     }
     return {};
@@ -97,12 +100,13 @@ class EventStormTest : public QObject {
             const QString mismatch = ValueBoxMismatch(*form_);
             QVERIFY2(mismatch.isEmpty(), qPrintable(where + QStringLiteral(": ") + mismatch));
             if (k % 97 == 0 && widgets::CheckBox(*form_, "CheckBox1")->isChecked()) {
-                QVERIFY2(ShowsSameAs(*form_, test::RedrawAlone(*form_)), qPrintable(where + QStringLiteral(": stale scene")));
+                QVERIFY2(ShowsSameAs(*form_, test::RedrawAlone(*form_)),
+                         qPrintable(where + QStringLiteral(": stale scene")));
             }
         }
     }
 
-private slots:
+  private slots:
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
@@ -127,13 +131,17 @@ private slots:
 
         // Finish where the picture is fully determined: work area open,
         // model on, and a last slider change.
-        if (widgets::Panel(*form_, "Panel5")->isVisible()) widgets::Button(*form_, "Button8")->click();
-        if (!widgets::CheckBox(*form_, "CheckBox1")->isChecked()) widgets::CheckBox(*form_, "CheckBox1")->click();
-        widgets::Slider(*form_, "ScrollBar3")->setValue(widgets::Slider(*form_, "ScrollBar3")->value() == 0 ? 1 : 0);
+        if (widgets::Panel(*form_, "Panel5")->isVisible())
+            widgets::Button(*form_, "Button8")->click();
+        if (!widgets::CheckBox(*form_, "CheckBox1")->isChecked())
+            widgets::CheckBox(*form_, "CheckBox1")->click();
+        widgets::Slider(*form_, "ScrollBar3")
+            ->setValue(widgets::Slider(*form_, "ScrollBar3")->value() == 0 ? 1 : 0);
         QCoreApplication::processEvents();
 
         qInfo("%lld ms, %d handler runs nested in another, heap %+lld bytes over the second half",
-              static_cast<long long>(clock.elapsed()), storm.NestedHandlerRuns(), heapAfter - heapBefore);
+              static_cast<long long>(clock.elapsed()), storm.NestedHandlerRuns(),
+              heapAfter - heapBefore);
         QVERIFY(form_->isVisible());
         QVERIFY(form_->Offscreen() != nullptr);
         QVERIFY2(boxes.Texts.isEmpty(), qPrintable(boxes.Texts.join(QLatin1Char('\n'))));

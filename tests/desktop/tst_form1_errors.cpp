@@ -3,17 +3,16 @@
 // and the program goes on. The checks cannot fail within the sliders'
 // ranges, so the tests widen a range and set a position beyond it.
 
-#include <climits>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 
-#include "support/WindowTestSupport.h"
 #include "desktop/PaintBox.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -21,7 +20,7 @@ class Form1Errors : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-private slots:
+  private slots:
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
@@ -36,7 +35,8 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("message");
         // e = 2: the semi-minor axis is not a number, which no pixel holds.
-        QTest::newRow("eccentricity beyond 1") << 591 << "ScrollBar1" << 2000 << "Fehler bei Bereichsprüfung";
+        QTest::newRow("eccentricity beyond 1")
+            << 591 << "ScrollBar1" << 2000 << "Fehler bei Bereichsprüfung";
         // At e = 1 and a huge axis, the apastron's offset plus the reference
         // point leaves the 32-bit range.
         QTest::newRow("huge axis") << 1000 << "ScrollBar2" << INT_MAX << "Integerüberlauf";
@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(boxes.Texts, QStringList{message});
         QCOMPARE(boxes.Icons.value(0), QMessageBox::Critical);
         QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), before);
-        QCOMPARE(widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+        QCOMPARE(widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 before);
 
         // The program goes on.
         bar->setValue(bar == widgets::Slider(*form_, "ScrollBar1") ? 500 : 300);

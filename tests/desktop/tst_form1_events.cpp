@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/WindowTestSupport.h"
 #include "assets/BuiltInPictures.h"
-#include "scene/Colour.h"
 #include "desktop/PaintBox.h"
+#include "scene/Colour.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 using test::Shown;
@@ -47,7 +47,8 @@ bool ShowsOnlyWhite(const TForm1& form) {
 }
 
 bool ShowsObservedOrbit(const TForm1& form) {
-    return test::RowsEqual(widgets::PaintBox(form)->ShownImage(), LoadBuiltInPicture(BuiltInPicture::ObservedOrbit), 0, 570);
+    return test::RowsEqual(widgets::PaintBox(form)->ShownImage(),
+                           LoadBuiltInPicture(BuiltInPicture::ObservedOrbit), 0, 570);
 }
 
 // The share of the observed orbit's coloured pixels that the drawing area
@@ -68,13 +69,21 @@ double ObservedOrbitShare(const TForm1& form) {
 
 // One step of a user's session, by the controls' captions.
 void Do(TForm1& form, const QString& step) {
-    if (step == QLatin1String("Modell-Ellipse")) widgets::CheckBox(form, "CheckBox1")->click();
-    else if (step == QLatin1String("S2-Ellipse")) widgets::CheckBox(form, "CheckBox2")->click();
-    else if (step == QLatin1String("Info")) widgets::Button(form, "Button2")->click();
-    else if (step == QLatin1String("zum Programm")) widgets::Button(form, "Button8")->click();
-    else if (step == QLatin1String("e slider")) widgets::Slider(form, "ScrollBar1")->setValue(widgets::Slider(form, "ScrollBar1")->value() + 1);
-    else if (step == QLatin1String("omega Null")) widgets::Button(form, "Button4")->click();
-    else QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    if (step == QLatin1String("Modell-Ellipse"))
+        widgets::CheckBox(form, "CheckBox1")->click();
+    else if (step == QLatin1String("S2-Ellipse"))
+        widgets::CheckBox(form, "CheckBox2")->click();
+    else if (step == QLatin1String("Info"))
+        widgets::Button(form, "Button2")->click();
+    else if (step == QLatin1String("zum Programm"))
+        widgets::Button(form, "Button8")->click();
+    else if (step == QLatin1String("e slider"))
+        widgets::Slider(form, "ScrollBar1")
+            ->setValue(widgets::Slider(form, "ScrollBar1")->value() + 1);
+    else if (step == QLatin1String("omega Null"))
+        widgets::Button(form, "Button4")->click();
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
 
 }  // namespace
@@ -90,7 +99,7 @@ class Form1Events : public QObject {
         widgets::Button(*form_, "Button8")->click();
     }
 
-private slots:
+  private slots:
     void cleanup() { form_.reset(); }
 
     void firstActivationDrawsTheStartScene() {
@@ -108,7 +117,8 @@ private slots:
         QCOMPARE(Shown(*form_, 446, 493), QRgb(Black));
         QVERIFY(widgets::Panel(*form_, "Panel5")->isVisible());
         QCOMPARE(QApplication::focusWidget(), widgets::Button(*form_, "Button8"));
-        QVERIFY(!widgets::Slider(*form_, "ScrollBar1")->isEnabled());  // covered, out of the keyboard's reach
+        QVERIFY(!widgets::Slider(*form_, "ScrollBar1")
+                     ->isEnabled());  // covered, out of the keyboard's reach
     }
 
     void activationRunsOnce() {
@@ -136,7 +146,8 @@ private slots:
     // the white beneath it.
     void repaintShowsTheLastCopy() {
         OpenProgram();
-        const QImage painted = widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted =
+            widgets::PaintBox(*form_)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(painted, widgets::PaintBox(*form_)->ShownImage());
     }
 
@@ -145,15 +156,24 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("e = 1") << "ScrollBar1" << 1000 << "Edit1" << "1";
-        QTest::newRow("e = 0") << "ScrollBar1" << 0 << "Edit1" << "0";
-        QTest::newRow("a smallest") << "ScrollBar2" << 10 << "Edit2" << "0,00236";
-        QTest::newRow("a largest") << "ScrollBar2" << 700 << "Edit2" << "0,1652";
-        QTest::newRow("a of the solution") << "ScrollBar2" << 528 << "Edit2" << "0,124608";
-        QTest::newRow("omega of the solution") << "ScrollBar3" << 663 << "Edit3" << "66,3";
-        QTest::newRow("i of the solution") << "ScrollBar4" << 1339 << "Edit4" << "133,9";
-        QTest::newRow("Omega one step") << "ScrollBar5" << 1 << "Edit5" << "-89,9";
-        QTest::newRow("Omega of the solution") << "ScrollBar5" << 3180 << "Edit5" << "228";
+        QTest::newRow("e = 1") << "ScrollBar1" << 1000 << "Edit1"
+                               << "1";
+        QTest::newRow("e = 0") << "ScrollBar1" << 0 << "Edit1"
+                               << "0";
+        QTest::newRow("a smallest") << "ScrollBar2" << 10 << "Edit2"
+                                    << "0,00236";
+        QTest::newRow("a largest") << "ScrollBar2" << 700 << "Edit2"
+                                   << "0,1652";
+        QTest::newRow("a of the solution") << "ScrollBar2" << 528 << "Edit2"
+                                           << "0,124608";
+        QTest::newRow("omega of the solution") << "ScrollBar3" << 663 << "Edit3"
+                                               << "66,3";
+        QTest::newRow("i of the solution") << "ScrollBar4" << 1339 << "Edit4"
+                                           << "133,9";
+        QTest::newRow("Omega one step") << "ScrollBar5" << 1 << "Edit5"
+                                        << "-89,9";
+        QTest::newRow("Omega of the solution") << "ScrollBar5" << 3180 << "Edit5"
+                                               << "228";
     }
 
     void sliderChanges() {
@@ -193,9 +213,10 @@ private slots:
 
     void tabOrderFollowsTheRows() {
         OpenProgram();
-        const QStringList expected{"Edit1", "ScrollBar3", "Edit3", "Button4", "ScrollBar2", "Edit2",
-                                   "ScrollBar4", "Edit4", "Button5", "ScrollBar5", "Edit5", "Button7",
-                                   "CheckBox1", "CheckBox2", "Button9", "Button2", "Button3", "ScrollBar1"};
+        const QStringList expected{"Edit1",   "ScrollBar3", "Edit3",     "Button4",   "ScrollBar2",
+                                   "Edit2",   "ScrollBar4", "Edit4",     "Button5",   "ScrollBar5",
+                                   "Edit5",   "Button7",    "CheckBox1", "CheckBox2", "Button9",
+                                   "Button2", "Button3",    "ScrollBar1"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -221,12 +242,24 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("zeroText");
         QTest::addColumn<int>("copies");
-        QTest::newRow("omega away from 0") << "Button4" << "ScrollBar3" << 663 << "Edit3" << "0" << 2;
-        QTest::newRow("omega at 0") << "Button4" << "ScrollBar3" << 0 << "Edit3" << "0" << 1;
-        QTest::newRow("i away from 0") << "Button5" << "ScrollBar4" << 550 << "Edit4" << "0" << 2;
-        QTest::newRow("i at 0") << "Button5" << "ScrollBar4" << 0 << "Edit4" << "0" << 1;
-        QTest::newRow("Omega away from 0") << "Button7" << "ScrollBar5" << 3180 << "Edit5" << "-90" << 2;
-        QTest::newRow("Omega at 0") << "Button7" << "ScrollBar5" << 0 << "Edit5" << "-90" << 1;
+        QTest::newRow("omega away from 0") << "Button4"
+                                           << "ScrollBar3" << 663 << "Edit3"
+                                           << "0" << 2;
+        QTest::newRow("omega at 0") << "Button4"
+                                    << "ScrollBar3" << 0 << "Edit3"
+                                    << "0" << 1;
+        QTest::newRow("i away from 0") << "Button5"
+                                       << "ScrollBar4" << 550 << "Edit4"
+                                       << "0" << 2;
+        QTest::newRow("i at 0") << "Button5"
+                                << "ScrollBar4" << 0 << "Edit4"
+                                << "0" << 1;
+        QTest::newRow("Omega away from 0") << "Button7"
+                                           << "ScrollBar5" << 3180 << "Edit5"
+                                           << "-90" << 2;
+        QTest::newRow("Omega at 0") << "Button7"
+                                    << "ScrollBar5" << 0 << "Edit5"
+                                    << "-90" << 1;
     }
 
     void nullButtons() {
@@ -252,7 +285,8 @@ private slots:
         QTest::addColumn<QString>("background");  // "white" or "observed"
         QTest::addColumn<bool>("model");
         QTest::newRow("start") << QStringList{} << "white" << true;
-        QTest::newRow("observed orbit under the model") << QStringList{"S2-Ellipse"} << "observed" << true;
+        QTest::newRow("observed orbit under the model")
+            << QStringList{"S2-Ellipse"} << "observed" << true;
         QTest::newRow("model off") << QStringList{"Modell-Ellipse"} << "white" << false;
         QTest::newRow("model off over the observed orbit")
             << QStringList{"S2-Ellipse", "Modell-Ellipse"} << "observed" << false;
@@ -263,10 +297,11 @@ private slots:
         QTest::newRow("zum Programm leaves the model visible")
             << QStringList{"Modell-Ellipse", "Info", "zum Programm"} << "white" << true;
         QTest::newRow("a slider then removes it")
-            << QStringList{"Modell-Ellipse", "Info", "zum Programm", "e slider"} << "white" << false;
-        QTest::newRow("or a Null button")
-            << QStringList{"S2-Ellipse", "Modell-Ellipse", "Info", "zum Programm", "omega Null"} << "observed"
+            << QStringList{"Modell-Ellipse", "Info", "zum Programm", "e slider"} << "white"
             << false;
+        QTest::newRow("or a Null button")
+            << QStringList{"S2-Ellipse", "Modell-Ellipse", "Info", "zum Programm", "omega Null"}
+            << "observed" << false;
         QTest::newRow("model back on")
             << QStringList{"Modell-Ellipse", "Modell-Ellipse"} << "white" << true;
     }
@@ -299,7 +334,9 @@ private slots:
         const QImage scene = widgets::PaintBox(*form_)->ShownImage();
         widgets::Button(*form_, "Button9")->click();
         QVERIFY(widgets::Panel(*form_, "Panel6")->isVisible());
-        for (const QPushButton* covered : {widgets::Button(*form_, "Button9"), widgets::Button(*form_, "Button2"), widgets::Button(*form_, "Button3")}) {
+        for (const QPushButton* covered :
+             {widgets::Button(*form_, "Button9"), widgets::Button(*form_, "Button2"),
+              widgets::Button(*form_, "Button3")}) {
             QVERIFY(!covered->isEnabled());
         }
         QVERIFY(widgets::CheckBox(*form_, "CheckBox1")->isEnabled());
@@ -338,14 +375,16 @@ private slots:
                 ++cyan;
                 bool near = false;
                 for (int dy = -2; dy <= 2 && !near; ++dy) {
-                    for (int dx = -2; dx <= 2 && !near; ++dx) near = shown.pixel(x + dx, y + dy) == QRgb(Black);
+                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                        near = shown.pixel(x + dx, y + dy) == QRgb(Black);
                 }
                 covered += near ? 1 : 0;
             }
         }
         QVERIFY(cyan > 500);
-        QVERIFY2(covered >= cyan * 98 / 100,
-                 qPrintable(QStringLiteral("%1 of %2 cyan pixels by the model").arg(covered).arg(cyan)));
+        QVERIFY2(
+            covered >= cyan * 98 / 100,
+            qPrintable(QStringLiteral("%1 of %2 cyan pixels by the model").arg(covered).arg(cyan)));
     }
 
     // Last: it ends the message loop, as "Ende" ends the program.
@@ -356,7 +395,9 @@ private slots:
         QTimer::singleShot(0, form_.get(), [this] {
             // A slider change still queued while the window closes.
             QMetaObject::invokeMethod(
-                widgets::Slider(*form_, "ScrollBar1"), [bar = widgets::Slider(*form_, "ScrollBar1")] { bar->setValue(100); }, Qt::QueuedConnection);
+                widgets::Slider(*form_, "ScrollBar1"),
+                [bar = widgets::Slider(*form_, "ScrollBar1")] { bar->setValue(100); },
+                Qt::QueuedConnection);
             widgets::Button(*form_, "Button3")->click();
         });
         QTimer::singleShot(10000, qApp, [&timedOut] {
@@ -369,7 +410,8 @@ private slots:
         QVERIFY(!form_->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(widgets::Slider(*form_, "ScrollBar1")->value(), 100);
-        QCOMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));  // no handler did anything
+        QCOMPARE(widgets::ValueBox(*form_, "Edit1")->text(),
+                 QStringLiteral("0,591"));  // no handler did anything
         QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), scene);
     }
 };

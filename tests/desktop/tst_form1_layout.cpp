@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "support/WindowTestSupport.h"
-#include "form/Form1Access.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
+#include "form/Form1Access.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -28,7 +28,8 @@ QString Caption(const QWidget* control) {
 
 // The colour a control's text is drawn in.
 QColor TextColour(const QWidget* control) {
-    if (qobject_cast<const QPushButton*>(control)) return control->palette().color(QPalette::ButtonText);
+    if (qobject_cast<const QPushButton*>(control))
+        return control->palette().color(QPalette::ButtonText);
     if (qobject_cast<const QLineEdit*>(control)) return control->palette().color(QPalette::Text);
     return control->palette().color(QPalette::WindowText);
 }
@@ -39,7 +40,7 @@ class Form1Layout : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-private slots:
+  private slots:
     void initTestCase() { form_ = test::CreateForm1(); }
     void cleanupTestCase() { form_.reset(); }
 
@@ -58,17 +59,21 @@ private slots:
         const ControlDesign& design = Design(id);
         const QWidget* control = form_->Control(id);
         QVERIFY(control != nullptr);
-        QCOMPARE(control->objectName(), QString::fromUtf8(design.Name.data(), qsizetype(design.Name.size())));
+        QCOMPARE(control->objectName(),
+                 QString::fromUtf8(design.Name.data(), qsizetype(design.Name.size())));
         if (design.Kind == ControlKind::Form) {
             QCOMPARE(control, form_.get());
-            QCOMPARE(control->windowTitle(), QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
+            QCOMPARE(control->windowTitle(),
+                     QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
         } else {
             QCOMPARE(control->parentWidget(), form_->Control(*ParentOf(id)));
-            QCOMPARE(Caption(control), QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
+            QCOMPARE(Caption(control),
+                     QString::fromUtf8(design.Caption.data(), qsizetype(design.Caption.size())));
         }
         const Bounds place = design.Place;
-        const QRect expected = design.Kind == ControlKind::Shape ? form_->rect()
-                                                                 : QRect(place.Left, place.Top, place.Width, place.Height);
+        const QRect expected = design.Kind == ControlKind::Shape
+                                   ? form_->rect()
+                                   : QRect(place.Left, place.Top, place.Width, place.Height);
         QCOMPARE(control->geometry(), expected);
         const FontDesign font = EffectiveFont(id);
         QCOMPARE(control->font().pixelSize(), font.PixelSize);
@@ -76,10 +81,12 @@ private slots:
         QCOMPARE(control->font().italic(), font.Italic);
         QCOMPARE(control->font().underline(), font.Underline);
         QCOMPARE(control->font().styleHint() == QFont::Serif, font.Role == FontRole::Serif);
-        if (const auto colour = EffectiveTextColour(id)) QCOMPARE(TextColour(control), QColor::fromRgb(*colour));
+        if (const auto colour = EffectiveTextColour(id))
+            QCOMPARE(TextColour(control), QColor::fromRgb(*colour));
         if (design.Background) {
             QVERIFY(control->autoFillBackground());
-            QCOMPARE(control->palette().color(QPalette::Window), QColor::fromRgb(*design.Background));
+            QCOMPARE(control->palette().color(QPalette::Window),
+                     QColor::fromRgb(*design.Background));
         }
         // The window itself is shown by the start-up, not by the layout.
         if (design.Kind != ControlKind::Form) QCOMPARE(control->isHidden(), !design.VisibleAtStart);
@@ -88,7 +95,8 @@ private slots:
             QCOMPARE(slider->maximum(), design.Range.Max);
             QCOMPARE(slider->value(), design.Range.Start);
         }
-        if (const auto* box = qobject_cast<const QCheckBox*>(control)) QCOMPARE(box->isChecked(), design.Checked);
+        if (const auto* box = qobject_cast<const QCheckBox*>(control))
+            QCOMPARE(box->isChecked(), design.Checked);
     }
 
     // Built in table order, which is the stacking order, bottom first.
@@ -97,10 +105,12 @@ private slots:
             const QWidget* parent = form_->Control(ControlId{static_cast<std::uint8_t>(k)});
             QStringList actual, designed;
             for (const QObject* child : parent->children()) {
-                if (child->isWidgetType() && !child->objectName().isEmpty()) actual << child->objectName();
+                if (child->isWidgetType() && !child->objectName().isEmpty())
+                    actual << child->objectName();
             }
             for (const ControlDesign& control : Form1Controls) {
-                if (control.Parent == Form1Controls[k].Name) designed << QString::fromUtf8(control.Name.data());
+                if (control.Parent == Form1Controls[k].Name)
+                    designed << QString::fromUtf8(control.Name.data());
             }
             QCOMPARE(actual, designed);
         }
@@ -127,7 +137,8 @@ private slots:
 
     void places() {
         QFETCH(QRect, geometry);
-        const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        const auto* control =
+            form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), geometry);
     }
@@ -154,7 +165,8 @@ private slots:
     void backgrounds() {
         QFETCH(QColor, colour);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        const QWidget* control = name == QLatin1String("Form1") ? form_.get() : form_->findChild<QWidget*>(name);
+        const QWidget* control =
+            name == QLatin1String("Form1") ? form_.get() : form_->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QVERIFY(control->autoFillBackground());
         QCOMPARE(control->palette().color(QPalette::Window), colour);
@@ -175,7 +187,8 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(int, start);
-        const auto* slider = form_->findChild<QScrollBar*>(QString::fromLatin1(QTest::currentDataTag()));
+        const auto* slider =
+            form_->findChild<QScrollBar*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(slider != nullptr);
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(slider->minimum(), minimum);
@@ -195,7 +208,10 @@ private slots:
         QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
         QVERIFY(widgets::Picture(*form_, "Image1")->isHidden());
         QVERIFY(widgets::Picture(*form_, "Image2")->isHidden());
-        for (const QLineEdit* box : {widgets::ValueBox(*form_, "Edit1"), widgets::ValueBox(*form_, "Edit2"), widgets::ValueBox(*form_, "Edit3"), widgets::ValueBox(*form_, "Edit4"), widgets::ValueBox(*form_, "Edit5")}) {
+        for (const QLineEdit* box :
+             {widgets::ValueBox(*form_, "Edit1"), widgets::ValueBox(*form_, "Edit2"),
+              widgets::ValueBox(*form_, "Edit3"), widgets::ValueBox(*form_, "Edit4"),
+              widgets::ValueBox(*form_, "Edit5")}) {
             QVERIFY(box->isReadOnly());
             QVERIFY(box->text().isEmpty());
         }
@@ -227,23 +243,34 @@ private slots:
         form_->show();
         form_->resize(1300, 900);
         QTRY_COMPARE(widgets::Widget(*form_, "Shape1")->geometry(), QRect(0, 0, 1300, 900));
-        QCOMPARE(widgets::Panel(*form_, "Panel1")->geometry(), QRect(8, 608, 1017, 129));  // nothing else moves
+        QCOMPARE(widgets::Panel(*form_, "Panel1")->geometry(),
+                 QRect(8, 608, 1017, 129));  // nothing else moves
     }
 
     // Screen readers read the German labels, with the Greek letters.
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("e slider") << "ScrollBar1" << "Exzentrizität e";
-        QTest::newRow("e value") << "Edit1" << "Exzentrizität e, Wert";
-        QTest::newRow("a slider") << "ScrollBar2" << "Große Halbachse a (in Bogensekunden)";
-        QTest::newRow("omega slider") << "ScrollBar3" << "Periastronwinkel ω (Grad)";
-        QTest::newRow("omega zero") << "Button4" << "Periastronwinkel ω (Grad) auf Null";
-        QTest::newRow("i value") << "Edit4" << "Inklination i (Grad), Wert";
-        QTest::newRow("Omega slider") << "ScrollBar5" << "Winkel Ω zur Knotenlinie";
-        QTest::newRow("model switch") << "CheckBox1" << "Modell-Ellipse";
-        QTest::newRow("end") << "Button3" << "Ende";
-        QTest::newRow("drawing area") << "PaintBox1" << "Zeichenfläche";
+        QTest::newRow("e slider") << "ScrollBar1"
+                                  << "Exzentrizität e";
+        QTest::newRow("e value") << "Edit1"
+                                 << "Exzentrizität e, Wert";
+        QTest::newRow("a slider") << "ScrollBar2"
+                                  << "Große Halbachse a (in Bogensekunden)";
+        QTest::newRow("omega slider") << "ScrollBar3"
+                                      << "Periastronwinkel ω (Grad)";
+        QTest::newRow("omega zero") << "Button4"
+                                    << "Periastronwinkel ω (Grad) auf Null";
+        QTest::newRow("i value") << "Edit4"
+                                 << "Inklination i (Grad), Wert";
+        QTest::newRow("Omega slider") << "ScrollBar5"
+                                      << "Winkel Ω zur Knotenlinie";
+        QTest::newRow("model switch") << "CheckBox1"
+                                      << "Modell-Ellipse";
+        QTest::newRow("end") << "Button3"
+                             << "Ende";
+        QTest::newRow("drawing area") << "PaintBox1"
+                                      << "Zeichenfläche";
     }
 
     void accessibleNames() {

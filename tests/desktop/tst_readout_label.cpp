@@ -3,6 +3,7 @@
 // texts of the acceptance, covered by the tip panel, described for screen
 // readers, and the scene's pixels untouched by it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -13,10 +14,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "support/WindowTestSupport.h"
+#include "desktop/PaintBox.h"
 #include "readout/ReadoutText.h"
 #include "scene/RedrawScene.h"
-#include "desktop/PaintBox.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -42,25 +43,29 @@ class ReadoutLabel : public QObject {
 
     void MoveToTheTip() { test::MoveSliders(*form_, SolutionPositions); }
 
-private slots:
+  private slots:
     void cleanup() { form_.reset(); }
 
     void theRunsLocaleIsTheOneAskedFor() {
         const QByteArray language = qgetenv("STERN_TEST_LANGUAGE");
         QVERIFY(!language.isEmpty());
-        QCOMPARE(QLocale::system().decimalPoint(), language == "de" ? QStringLiteral(",") : QStringLiteral("."));
+        QCOMPARE(QLocale::system().decimalPoint(),
+                 language == "de" ? QStringLiteral(",") : QStringLiteral("."));
     }
 
     void shownWithBothSwitchesWithTheAcceptanceTexts() {
         OpenProgram();
-        QVERIFY(widgets::Label(*form_, "Label11")->isHidden());  // the measured orbit is off at start
+        QVERIFY(
+            widgets::Label(*form_, "Label11")->isHidden());  // the measured orbit is off at start
         widgets::CheckBox(*form_, "CheckBox2")->click();
         QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
         QCOMPARE(widgets::Label(*form_, "Label11")->text(),
-                 Expected("Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. Sonnenmassen"));
+                 Expected("Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 "
+                          "Mio. Sonnenmassen"));
         MoveToTheTip();
         QCOMPARE(widgets::Label(*form_, "Label11")->text(),
-                 Expected("Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen"));
+                 Expected("Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 "
+                          "Mio. Sonnenmassen"));
         widgets::CheckBox(*form_, "CheckBox1")->click();
         QVERIFY(widgets::Label(*form_, "Label11")->isHidden());
         widgets::CheckBox(*form_, "CheckBox1")->click();
@@ -71,13 +76,17 @@ private slots:
 
     void looksAsTheSwitchPanelsCaptions() {
         OpenProgram();
-        QCOMPARE(widgets::Label(*form_, "Label11")->parentWidget(), widgets::Panel(*form_, "Panel2"));
+        QCOMPARE(widgets::Label(*form_, "Label11")->parentWidget(),
+                 widgets::Panel(*form_, "Panel2"));
         QCOMPARE(widgets::Label(*form_, "Label11")->geometry(), QRect(12, 92, 185, 100));
-        QCOMPARE(widgets::Label(*form_, "Label11")->font().pixelSize(), widgets::Panel(*form_, "Panel2")->font().pixelSize());
+        QCOMPARE(widgets::Label(*form_, "Label11")->font().pixelSize(),
+                 widgets::Panel(*form_, "Panel2")->font().pixelSize());
         QCOMPARE(widgets::Label(*form_, "Label11")->font().bold(), true);
-        QCOMPARE(widgets::Label(*form_, "Label11")->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(widgets::Label(*form_, "Label11")->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
         QVERIFY(!widgets::Label(*form_, "Label11")->autoFillBackground());
-        const QString description = QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
+        const QString description =
+            QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
         QCOMPARE(widgets::Label(*form_, "Label11")->accessibleDescription(), description);
         QCOMPARE(widgets::Label(*form_, "Label11")->toolTip(), description);
     }
@@ -101,6 +110,25 @@ private slots:
         QVERIFY(widgets::Panel(*form_, "Panel2")->grab().toImage() != without);
     }
 
+    // A screen reader hears the values: through the accessibility interface
+    // (what AT-SPI asks), the label's name is its current text.
+    void screenReadersHearTheCurrentValues() {
+        OpenProgram();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        QLabel* readout = widgets::Label(*form_, "Label11");
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(readout);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(QAccessible::Name), readout->text());
+        MoveToTheTip();
+        const QString name = label->text(QAccessible::Name);
+        QVERIFY2(
+            name.contains(Expected("3,0 mas")) && name.contains(Expected("4,2 Mio. Sonnenmassen")),
+            qPrintable(name));
+        const QString description =
+            QString::fromUtf8(ReadoutDescription.data(), qsizetype(ReadoutDescription.size()));
+        QCOMPARE(label->text(QAccessible::Description), description);
+    }
+
     // The readout is beside the scene, never in it: the drawing area shows
     // the pixels of a redraw by the core alone.
     void sceneIsUnchanged() {
@@ -109,15 +137,15 @@ private slots:
         MoveToTheTip();
         QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
         const OffscreenImage image = test::RedrawAlone(*form_);
-        const QImage alone(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
-                           QImage::Format_RGB32);
+        const QImage alone(reinterpret_cast<const uchar*>(image.Data()), image.Width(),
+                           image.Height(), QImage::Format_RGB32);
         QVERIFY(test::RowsEqual(widgets::PaintBox(*form_)->ShownImage(), alone, 0, image.Height()));
     }
 };
 
 int main(int argc, char** argv) {
-    return test::RunWindowTests<ReadoutLabel>(argc, argv,
-                                              qgetenv("STERN_TEST_LANGUAGE") == "de" ? "de_DE.UTF-8" : "en_GB.UTF-8");
+    return test::RunWindowTests<ReadoutLabel>(
+        argc, argv, qgetenv("STERN_TEST_LANGUAGE") == "de" ? "de_DE.UTF-8" : "en_GB.UTF-8");
 }
 
 #include "tst_readout_label.moc"

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "FillCheck.h"
-#include "support/WindowTestSupport.h"
 #include "assets/BuiltInPictures.h"
-#include "scene/OffscreenImage.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
+#include "scene/OffscreenImage.h"
+#include "support/WindowTestSupport.h"
 
 using namespace stern;
 
@@ -36,7 +36,7 @@ class WindowFill : public QObject {
     qreal ratio_ = 0;
     std::unique_ptr<TForm1> form_;
 
-private slots:
+  private slots:
     void initTestCase() {
         ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio_ > 0, "run with QT_SCALE_FACTOR set");
@@ -59,7 +59,8 @@ private slots:
             for (int x = 0; x < 800; ++x) raster.SetPixel(x, y, lines.pixel(x, y));
         widgets::PaintBox(*form_)->ShowCopy(raster);
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::PaintBox(*form_), *form_), ratio_);
+        const QRectF edges =
+            test::DeviceEdgesOf(PlaceInWindow(*widgets::PaintBox(*form_), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
@@ -70,9 +71,11 @@ private slots:
     void infoPictureFillsItsPlace() {
         const QImage lines = test::LineRaster(920, 650, 41);
         widgets::Picture(*form_, "Image3")->SetPicture(lines);
-        widgets::Picture(*form_, "Image3")->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
+        widgets::Picture(*form_, "Image3")
+            ->SetSharpPicture(lines.scaled(1840, 1300));  // every pixel a 2 x 2 square
         const QImage shown = Shown(*form_);
-        const QRectF edges = test::DeviceEdgesOf(PlaceInWindow(*widgets::Picture(*form_, "Image3"), *form_), ratio_);
+        const QRectF edges =
+            test::DeviceEdgesOf(PlaceInWindow(*widgets::Picture(*form_, "Image3"), *form_), ratio_);
         const QString covered = test::CheckCovers(shown, edges, IsRasterColour);
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
@@ -84,18 +87,16 @@ private slots:
     void pictureOfTheScreensResolution_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("picture");
-        QTest::addColumn<int>("sharp");
-        QTest::newRow("Image3") << "Image3" << int(BuiltInPicture::Info) << int(BuiltInPicture::InfoSharp);
-        QTest::newRow("Image4") << "Image4" << int(BuiltInPicture::Tip) << int(BuiltInPicture::TipSharp);
+        QTest::newRow("Image3") << "Image3" << int(BuiltInPicture::Info);
+        QTest::newRow("Image4") << "Image4" << int(BuiltInPicture::Tip);
     }
 
     void pictureOfTheScreensResolution() {
         QFETCH(QString, control);
         QFETCH(int, picture);
-        QFETCH(int, sharp);
         auto* image = form_->findChild<TImage*>(control);
         QVERIFY(image != nullptr);
-        const QImage expected = LoadBuiltInPicture(BuiltInPicture(ratio_ > 1 ? sharp : picture));
+        const QImage expected = LoadBuiltInPicture(BuiltInPicture(picture), ratio_ > 1 ? 2 : 1);
         QCOMPARE(image->ShownPicture(), expected);
         if (ratio_ != 1 && ratio_ != 2) return;
         if (image == widgets::Picture(*form_, "Image4")) {

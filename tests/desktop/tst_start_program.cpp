@@ -18,7 +18,8 @@ using namespace stern;
 
 namespace {
 
-const char* const ScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"};
+const char* const ScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                     "QT_SCALE_FACTOR_ROUNDING_POLICY"};
 
 void UnsetScaleSettings() {
     for (const char* setting : ScaleSettings) qunsetenv(setting);
@@ -40,14 +41,16 @@ struct StartRecord {
 // stack in the order of their list, so it covers all the others.
 bool InfoPanelOnTop(TForm1& form) {
     const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return widgets::Panel(form, "Panel5")->isVisible() && !children.isEmpty() && children.last() == widgets::Panel(form, "Panel5");
+    return widgets::Panel(form, "Panel5")->isVisible() && !children.isEmpty() &&
+           children.last() == widgets::Panel(form, "Panel5");
 }
 
 StartRecord Start(const char* name) {
     StartRecord record;
     StartWatch watch;
     watch.BeforeWindow = [&] {
-        record.styleBeforeWindow = qobject_cast<AquaLightSlateStyle*>(QApplication::style()) != nullptr;
+        record.styleBeforeWindow =
+            qobject_cast<AquaLightSlateStyle*>(QApplication::style()) != nullptr;
         record.windowsBeforeWindow = int(QApplication::topLevelWidgets().size());
         record.rounding = QGuiApplication::highDpiScaleFactorRoundingPolicy();
     };
@@ -56,7 +59,8 @@ StartRecord Start(const char* name) {
         record.maximised = form.windowState().testFlag(Qt::WindowMaximized);
         record.infoPanelOnTop = InfoPanelOnTop(form);
         // The message loop runs the first activation.
-        record.firstSceneDrawn = QTest::qWaitFor([&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); }, 5000);
+        record.firstSceneDrawn = QTest::qWaitFor(
+            [&] { return !widgets::ValueBox(form, "Edit1")->text().isEmpty(); }, 5000);
         return 0;
     };
     if (StartProgram(name, watch) != 0) record.arguments.clear();
@@ -68,19 +72,22 @@ StartRecord Start(const char* name) {
 class StartProgramTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void programRoundsOnlyWhereTheUserChoseNoScale_data() {
         QTest::addColumn<QByteArray>("setting");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("programRounds");
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << true;
-        QTest::newRow("QT_SCALE_FACTOR") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1.5") << false;
-        QTest::newRow("QT_SCREEN_SCALE_FACTORS") << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1.25") << false;
+        QTest::newRow("QT_SCALE_FACTOR")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray("1.5") << false;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS")
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1.25") << false;
         QTest::newRow("QT_SCREEN_SCALE_FACTORS by screen")
             << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DP-1=2;HDMI-1=1") << false;
         QTest::newRow("QT_SCALE_FACTOR_ROUNDING_POLICY")
             << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray("PassThrough") << false;
-        QTest::newRow("empty QT_SCALE_FACTOR") << QByteArray("QT_SCALE_FACTOR") << QByteArray("") << true;
+        QTest::newRow("empty QT_SCALE_FACTOR")
+            << QByteArray("QT_SCALE_FACTOR") << QByteArray("") << true;
     }
 
     void programRoundsOnlyWhereTheUserChoseNoScale() {

@@ -29,7 +29,9 @@ QString Separator() {
 }
 
 // "0#591" with the run's separator in place of '#'.
-QString InThisLanguage(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('#'), Separator()); }
+QString InThisLanguage(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('#'), Separator());
+}
 
 }  // namespace
 
@@ -37,8 +39,10 @@ class ValueBoxTexts : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-private slots:
-    void initTestCase() { QVERIFY2(!Separator().isEmpty(), "run with STERN_TEST_LOCALE set to a known locale"); }
+  private slots:
+    void initTestCase() {
+        QVERIFY2(!Separator().isEmpty(), "run with STERN_TEST_LOCALE set to a known locale");
+    }
 
     void init() {
         form_ = test::OpenForm1();
@@ -60,11 +64,15 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("e of the solution") << "ScrollBar1" << 884 << "Edit1" << InThisLanguage("0#884");
+        QTest::newRow("e of the solution")
+            << "ScrollBar1" << 884 << "Edit1" << InThisLanguage("0#884");
         QTest::newRow("a smallest") << "ScrollBar2" << 10 << "Edit2" << InThisLanguage("0#00236");
-        QTest::newRow("a of the solution") << "ScrollBar2" << 528 << "Edit2" << InThisLanguage("0#124608");
-        QTest::newRow("omega of the solution") << "ScrollBar3" << 663 << "Edit3" << InThisLanguage("66#3");
-        QTest::newRow("i of the solution") << "ScrollBar4" << 1339 << "Edit4" << InThisLanguage("133#9");
+        QTest::newRow("a of the solution")
+            << "ScrollBar2" << 528 << "Edit2" << InThisLanguage("0#124608");
+        QTest::newRow("omega of the solution")
+            << "ScrollBar3" << 663 << "Edit3" << InThisLanguage("66#3");
+        QTest::newRow("i of the solution")
+            << "ScrollBar4" << 1339 << "Edit4" << InThisLanguage("133#9");
         QTest::newRow("Omega one step") << "ScrollBar5" << 1 << "Edit5" << InThisLanguage("-89#9");
         QTest::newRow("Omega whole") << "ScrollBar5" << 3180 << "Edit5" << InThisLanguage("228");
     }

@@ -40,8 +40,8 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 bool Focusable(ControlKind kind) {
-    return kind == ControlKind::Slider || kind == ControlKind::ValueBox || kind == ControlKind::Button ||
-           kind == ControlKind::CheckBox;
+    return kind == ControlKind::Slider || kind == ControlKind::ValueBox ||
+           kind == ControlKind::Button || kind == ControlKind::CheckBox;
 }
 
 TEST(Form1Layout, NamesAreUniqueAndParentsComeFirst) {
@@ -82,7 +82,8 @@ TEST(Form1Layout, EveryEventHasOneControlOfItsKind) {
     std::set<Handler> seen;
     for (const ControlDesign& control : Form1Controls) {
         SCOPED_TRACE(std::string(control.Name));
-        const bool reacts = control.Kind == ControlKind::Slider || control.Kind == ControlKind::Button ||
+        const bool reacts = control.Kind == ControlKind::Slider ||
+                            control.Kind == ControlKind::Button ||
                             control.Kind == ControlKind::CheckBox;
         EXPECT_EQ(control.Event != Handler::None, reacts);
         if (reacts) {
@@ -90,7 +91,8 @@ TEST(Form1Layout, EveryEventHasOneControlOfItsKind) {
         }
         if (control.Kind == ControlKind::Slider) {
             EXPECT_LT(control.Range.Min, control.Range.Max);
-            EXPECT_TRUE(control.Range.Min <= control.Range.Start && control.Range.Start <= control.Range.Max);
+            EXPECT_TRUE(control.Range.Min <= control.Range.Start &&
+                        control.Range.Start <= control.Range.Max);
         }
     }
 }
@@ -100,7 +102,8 @@ TEST(Form1Layout, TabOrderVisitsEveryFocusableControlOnce) {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         if (Focusable(Form1Controls[k].Kind)) focusable.insert(IdAt(k).Index);
     }
-    for (const ControlId id : TabOrder) EXPECT_TRUE(visited.insert(id.Index).second) << Design(id).Name;
+    for (const ControlId id : TabOrder)
+        EXPECT_TRUE(visited.insert(id.Index).second) << Design(id).Name;
     EXPECT_EQ(visited, focusable);
     EXPECT_EQ(Design(TabOrder.front()).Name, "ScrollBar1");
 }
@@ -110,7 +113,9 @@ TEST(Form1Layout, EveryControlWithContentHasAnAccessibleName) {
     std::set<std::uint8_t> named;
     for (const AccessibleText& text : AccessibleTexts()) {
         EXPECT_TRUE(named.insert(text.Control.Index).second) << Design(text.Control).Name;
-        EXPECT_FALSE(text.Name.empty());
+        // Only a label is named by its own text.
+        EXPECT_TRUE(!text.Name.empty() || Design(text.Control).Kind == ControlKind::Label)
+            << Design(text.Control).Name;
     }
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlKind kind = Form1Controls[k].Kind;
@@ -143,24 +148,28 @@ TEST(Form1Layout, PanelsCoverWhatTheyOverlap) {
 TEST(Form1Layout, ControlsWithoutAFontOfTheirOwnTakeTheirParents) {
     EXPECT_EQ(EffectiveFont(IdOf("Image4")).PixelSize, 13);  // Panel6 takes Panel2's
     EXPECT_EQ(EffectiveTextColour(IdOf("Button1")), White);
-    EXPECT_EQ(EffectiveFont(IdOf("PaintBox1")).PixelSize, 11);  // the window's
+    EXPECT_EQ(EffectiveFont(IdOf("PaintBox1")).PixelSize, 11);      // the window's
     EXPECT_EQ(EffectiveTextColour(IdOf("Button8")), std::nullopt);  // the style's own
 }
 
 TEST(Form1Layout, TextsToFit) {
-    EXPECT_EQ(TextsToFit(IdOf("Label5")), (std::vector<std::string_view>{"Winkel       zur", "Knotenlinie"}));
+    EXPECT_EQ(TextsToFit(IdOf("Label5")),
+              (std::vector<std::string_view>{"Winkel       zur", "Knotenlinie"}));
     EXPECT_EQ(TextsToFit(IdOf("Edit2")).size(), WidestArcsecondTexts.size());
     EXPECT_TRUE(TextsToFit(IdOf("Label9")).empty());
 }
 
 // The tip's values are those the value boxes show at the solution.
 TEST(Form1Texts, TipShowsTheSolutionAsTheValueBoxesDo) {
-    EXPECT_EQ(TipText(), "Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, i = 133,9°, Ω = 228°");
+    EXPECT_EQ(TipText(),
+              "Wähle die folgenden Parameterwerte: e = 0,884, ω = 66,3°, i = 133,9°, Ω = 228°");
 }
 
 TEST(Form1Texts, InfoParagraphAsPlainText) {
     const std::string text = InfoParagraphText();
-    EXPECT_EQ(text.rfind("Im Zentrum der Milchstraße sitzt ein supermassereiches Schwarzes Loch, das", 0), 0u);
+    EXPECT_EQ(
+        text.rfind("Im Zentrum der Milchstraße sitzt ein supermassereiches Schwarzes Loch, das", 0),
+        0u);
     EXPECT_EQ(text.find('<'), std::string::npos);
     EXPECT_EQ(text.find('&'), std::string::npos);
     EXPECT_TRUE(text.ends_with("bis sie mit der S2-Ellipse zur Deckung kommt."));

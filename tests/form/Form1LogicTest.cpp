@@ -17,7 +17,8 @@ namespace {
 using testing::RecordingShell;
 using Log = std::vector<std::string>;
 
-const std::string R = "ReadParameters", D = "RedrawScene", B = "RefreshBackground", U = "UpdateReadout";
+const std::string R = "ReadParameters", D = "RedrawScene", B = "RefreshBackground",
+                  U = "UpdateReadout";
 
 // A window just created and activated, as the user first meets it.
 struct Window {
@@ -36,7 +37,7 @@ struct SequenceCase {
     const char* Name;
     std::function<void(Form1Logic&)> Fire;
     Log Expected;
-    int Copies = -1;  // how often the raster is shown; -1: not checked
+    int Copies = -1;                               // how often the raster is shown; -1: not checked
     std::function<void(RecordingShell&)> Setup{};  // none: the start state
     bool Activated = true;  // false: the window's first activation is still to come
 };
@@ -55,7 +56,12 @@ const std::function<void(RecordingShell&)> ModelOff = [](RecordingShell& shell) 
 
 const std::vector<SequenceCase>& SequenceCases() {
     static const std::vector<SequenceCase> cases{
-        {"first activation", [](Form1Logic& logic) { logic.FormActivate(); }, {"pending", R, D, U}, 1, {}, false},
+        {"first activation",
+         [](Form1Logic& logic) { logic.FormActivate(); },
+         {"pending", R, D, U},
+         1,
+         {},
+         false},
         {"ScrollBar1", On(Handler::ScrollBar1Change), {R, D, B, U}, 1},
         {"ScrollBar2", On(Handler::ScrollBar2Change), {R, D, B, U}, 1},
         {"ScrollBar3", On(Handler::ScrollBar3Change), {R, D, B, U}, 1},
@@ -63,26 +69,44 @@ const std::vector<SequenceCase>& SequenceCases() {
         {"ScrollBar5", On(Handler::ScrollBar5Change), {R, D, B, U}, 1},
         // Away from 0 the slider's own change runs inside, so the scene is
         // drawn twice; at 0 only once.
-        {"omega Null away from 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B, U, R, D, B, U}, 2,
+        {"omega Null away from 0",
+         On(Handler::Button4Click),
+         {"set ScrollBar3 0", R, D, B, U, R, D, B, U},
+         2,
          Slider("ScrollBar3", 663)},
         {"omega Null at 0", On(Handler::Button4Click), {"set ScrollBar3 0", R, D, B, U}, 1},
-        {"i Null away from 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B, U, R, D, B, U}, 2},
-        {"i Null at 0", On(Handler::Button5Click), {"set ScrollBar4 0", R, D, B, U}, 1, Slider("ScrollBar4", 0)},
-        {"Omega Null away from 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B, U, R, D, B, U}, 2,
+        {"i Null away from 0",
+         On(Handler::Button5Click),
+         {"set ScrollBar4 0", R, D, B, U, R, D, B, U},
+         2},
+        {"i Null at 0",
+         On(Handler::Button5Click),
+         {"set ScrollBar4 0", R, D, B, U},
+         1,
+         Slider("ScrollBar4", 0)},
+        {"Omega Null away from 0",
+         On(Handler::Button7Click),
+         {"set ScrollBar5 0", R, D, B, U, R, D, B, U},
+         2,
          Slider("ScrollBar5", 3180)},
         {"Omega Null at 0", On(Handler::Button7Click), {"set ScrollBar5 0", R, D, B, U}, 1},
         {"Modell-Ellipse", On(Handler::CheckBox1Click), {"pending", R, D, B, U}, 1},
         {"Modell-Ellipse off", On(Handler::CheckBox1Click), {"pending", R, D, B, U}, -1, ModelOff},
         {"S2-Ellipse with the model", On(Handler::CheckBox2Click), {"pending", B, R, D, U}, 1},
-        {"S2-Ellipse without the model", On(Handler::CheckBox2Click), {"pending", B, R, U}, -1, ModelOff},
+        {"S2-Ellipse without the model",
+         On(Handler::CheckBox2Click),
+         {"pending", B, R, U},
+         -1,
+         ModelOff},
         {"zum Programm",
          On(Handler::Button8Click),
-         {"hide Panel5", "enable Panel1", "enable Panel2", "enable Panel3", "enable Panel4", "focus ScrollBar1",
-          "pending", D, U},
+         {"hide Panel5", "enable Panel1", "enable Panel2", "enable Panel3", "enable Panel4",
+          "focus ScrollBar1", "pending", D, U},
          1},
         {"Info",
          On(Handler::Button2Click),
-         {"show Panel5", "disable Panel1", "disable Panel2", "disable Panel3", "disable Panel4", "focus Button8"},
+         {"show Panel5", "disable Panel1", "disable Panel2", "disable Panel3", "disable Panel4",
+          "focus Button8"},
          0},
         {"Tipp",
          On(Handler::Button9Click),
@@ -149,21 +173,28 @@ struct FailureCase {
 // once, and the program goes on.
 TEST(Form1Logic, FailingCheckEndsItsHandlerAndIsReportedOnce) {
     const FailureCase cases[] = {
-        {"eccentricity beyond 1", Handler::ScrollBar1Change, Slider("ScrollBar1", 2000), {R, D, "error"},
+        {"eccentricity beyond 1",
+         Handler::ScrollBar1Change,
+         Slider("ScrollBar1", 2000),
+         {R, D, "error"},
          "Fehler bei Bereichsprüfung"},
-        {"huge axis at e = 1", Handler::ScrollBar2Change,
+        {"huge axis at e = 1",
+         Handler::ScrollBar2Change,
          [](RecordingShell& shell) {
              shell.Position("ScrollBar1") = 1000;
              shell.Position("ScrollBar2") = INT_MAX;
          },
-         {R, D, "error"}, "Integerüberlauf"},
+         {R, D, "error"},
+         "Integerüberlauf"},
         // The slider's change runs inside "Null"; its failure ends "Null" too.
-        {"Null whose slider change fails", Handler::Button4Click,
+        {"Null whose slider change fails",
+         Handler::Button4Click,
          [](RecordingShell& shell) {
              shell.Position("ScrollBar1") = 2000;
              shell.Position("ScrollBar3") = 663;
          },
-         {"set ScrollBar3 0", R, D, "error"}, "Fehler bei Bereichsprüfung"},
+         {"set ScrollBar3 0", R, D, "error"},
+         "Fehler bei Bereichsprüfung"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -204,9 +235,13 @@ TEST(Form1Logic, OnlyTheFirstActivationRuns) {
 
 TEST(Form1Logic, TheFirstSceneFillsTheValueBoxes) {
     Window window;
-    const std::pair<const char*, const char*> boxes[] = {
-        {"Edit1", "0,591"}, {"Edit2", "0,06372"}, {"Edit3", "0"}, {"Edit4", "55"}, {"Edit5", "-90"}};
-    for (const auto& [box, text] : boxes) EXPECT_EQ(window.Shell.Texts[RecordingShell::Index(box)], text) << box;
+    const std::pair<const char*, const char*> boxes[] = {{"Edit1", "0,591"},
+                                                         {"Edit2", "0,06372"},
+                                                         {"Edit3", "0"},
+                                                         {"Edit4", "55"},
+                                                         {"Edit5", "-90"}};
+    for (const auto& [box, text] : boxes)
+        EXPECT_EQ(window.Shell.Texts[RecordingShell::Index(box)], text) << box;
 }
 
 // After "Ende" the raster is gone: events still arriving, while the window
@@ -224,9 +259,11 @@ TEST(Form1Logic, NothingTouchesTheRasterAfterEnde) {
     shell.Position("ScrollBar1") = 100;
     shell.Position("ScrollBar3") = 663;
     for (const ControlDesign& control : Form1Controls) {
-        if (control.Event != Handler::None && control.Event != Handler::Button3Click) window.Logic.Run(control.Event);
+        if (control.Event != Handler::None && control.Event != Handler::Button3Click)
+            window.Logic.Run(control.Event);
     }
-    for (const std::string& step : shell.Log) EXPECT_TRUE(step != R && step != D && step != B) << step;
+    for (const std::string& step : shell.Log)
+        EXPECT_TRUE(step != R && step != D && step != B) << step;
     EXPECT_EQ(shell.Copies, 0);
     EXPECT_EQ(shell.Texts, texts);
     EXPECT_TRUE(shell.Errors.empty());

@@ -55,16 +55,18 @@ TEST(Form1Readout, FollowsBothSwitchesAndIsNeverStale) {
         {"a slider with the model off", Move("ScrollBar2", 400), Handler::ScrollBar2Change, false},
         {"Modell-Ellipse on again", Check("CheckBox1", true), Handler::CheckBox1Click, true},
         {"Info", Nothing, Handler::Button2Click, true},
-        {"zum Programm after a change behind the info page", Move("ScrollBar4", 900), Handler::Button8Click,
-         true},
+        {"zum Programm after a change behind the info page", Move("ScrollBar4", 900),
+         Handler::Button8Click, true},
         {"Tipp", Nothing, Handler::Button9Click, true},
         {"a slider under the tip", Move("ScrollBar1", 100), Handler::ScrollBar1Change, true},
         {"Tipp schließen", Nothing, Handler::Button1Click, true},
         {"S2-Ellipse off", Check("CheckBox2", false), Handler::CheckBox2Click, false},
-        {"S2-Ellipse on without the model", [](RecordingShell& shell) {
+        {"S2-Ellipse on without the model",
+         [](RecordingShell& shell) {
              shell.IsCheckedBox("CheckBox1") = false;
              shell.IsCheckedBox("CheckBox2") = true;
-         }, Handler::CheckBox2Click, false},
+         },
+         Handler::CheckBox2Click, false},
     };
     RecordingShell shell;
     Form1Logic logic(shell, testing::SolidPictures());
@@ -103,7 +105,8 @@ TEST(Form1Readout, AtTheTipShowsTheAcceptanceValues) {
     logic.FormActivate();  // the first scene, both switches on
     EXPECT_TRUE(shell.Visible[Label11.Index]);
     EXPECT_EQ(shell.Texts[Label11.Index],
-              "Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen");
+              "Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. "
+              "Sonnenmassen");
 }
 
 TEST(Form1Readout, LiesUnderTheTipPanelInThePanelsFont) {

@@ -39,8 +39,9 @@ class RecordingShell : public FormShell {
     bool& IsCheckedBox(std::string_view name) { return Checked[Index(name)]; }
     // The five sliders at once, without running a handler.
     SliderPositions Sliders() const {
-        return {Positions[Index("ScrollBar1")], Positions[Index("ScrollBar2")], Positions[Index("ScrollBar3")],
-                Positions[Index("ScrollBar4")], Positions[Index("ScrollBar5")]};
+        return {Positions[Index("ScrollBar1")], Positions[Index("ScrollBar2")],
+                Positions[Index("ScrollBar3")], Positions[Index("ScrollBar4")],
+                Positions[Index("ScrollBar5")]};
     }
     void MoveSliders(const SliderPositions& to) {
         Position("ScrollBar1") = to.Eccentricity;
@@ -86,8 +87,8 @@ class RecordingShell : public FormShell {
     }
     void ShowCopy(const OffscreenImage&) override { ++Copies; }
     void SceneRoutineStarts(SceneRoutine routine) override {
-        static constexpr const char* Names[] = {"ReadParameters", "RedrawScene", "RefreshBackground",
-                                                "UpdateReadout"};
+        static constexpr const char* Names[] = {"ReadParameters", "RedrawScene",
+                                                "RefreshBackground", "UpdateReadout"};
         Log.push_back(Names[static_cast<int>(routine)]);
     }
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "orbit/CheckErrors.h"
-#include "orbit/Constants.h"
 #include "orbit/ComputeParameters.h"
+#include "orbit/Constants.h"
 
 namespace stern {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "orbit/CheckErrors.h"
-#include "orbit/ProjectOrbitPoint.h"
 #include "orbit/ComputeParameters.h"
+#include "orbit/ProjectOrbitPoint.h"
 
 namespace stern {
 namespace {
@@ -112,12 +112,12 @@ TEST(RoundToPixels, EqualsRoundingTheExactProduct) {
         values.push_back(std::nextafter(v, INFINITY));
     };
     for (int k = -2000; k <= 2000; ++k) addWithNeighbours((k + 0.5) / 60.0);  // near halves
-    for (int k = -200; k <= 200; ++k) addWithNeighbours(k / 60.0);          // near integers
+    for (int k = -200; k <= 200; ++k) addWithNeighbours(k / 60.0);            // near integers
     for (const double bound : {2147483647.5, -2147483648.5, 2147483647.0, -2147483649.0}) {
         addWithNeighbours(bound / 60.0);
     }
-    for (const double special : {0.0, -0.0, 5e-324, 1e300, -1e300, double(INFINITY),
-                                 -double(INFINITY), std::nan("")}) {
+    for (const double special :
+         {0.0, -0.0, 5e-324, 1e300, -1e300, double(INFINITY), -double(INFINITY), std::nan("")}) {
         values.push_back(special);
     }
     std::mt19937_64 generator(20261216u);
@@ -149,7 +149,8 @@ TEST(RoundToPixels, EqualsRoundingTheExactProduct) {
 // the slider space and for points on and far off the ellipse.
 SkyPoint ProjectInLongDouble(const OrbitState& state, double x, double y) {
     using Real = long double;
-    const Real cw = std::cos(Real(state.PeriastronAngle)), sw = std::sin(Real(state.PeriastronAngle));
+    const Real cw = std::cos(Real(state.PeriastronAngle)),
+               sw = std::sin(Real(state.PeriastronAngle));
     const Real ci = std::cos(Real(state.Inclination));
     const Real cn = std::cos(Real(state.NodeAngle)), sn = std::sin(Real(state.NodeAngle));
     const double c = static_cast<double>(Real(state.SemiMajorAxis) * Real(state.Eccentricity));
@@ -178,8 +179,10 @@ TEST(ProjectOrbitPoint, StoresTheDoublesOfTheLongDoubleEvaluation) {
             const double y = k < 2 ? 0.0 : coordinate(random);
             const SkyPoint expected = ProjectInLongDouble(state, x, y);
             const SkyPoint actual = ProjectOrbitPoint(projection, x, y);
-            ASSERT_EQ(std::memcmp(&expected.X, &actual.X, sizeof(double)), 0) << std::hexfloat << x << ", " << y;
-            ASSERT_EQ(std::memcmp(&expected.Y, &actual.Y, sizeof(double)), 0) << std::hexfloat << x << ", " << y;
+            ASSERT_EQ(std::memcmp(&expected.X, &actual.X, sizeof(double)), 0)
+                << std::hexfloat << x << ", " << y;
+            ASSERT_EQ(std::memcmp(&expected.Y, &actual.Y, sizeof(double)), 0)
+                << std::hexfloat << x << ", " << y;
         }
     }
 }

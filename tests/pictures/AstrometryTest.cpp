@@ -7,8 +7,8 @@
 #include <map>
 #include <sstream>
 
-#include "readout/Astrometry.h"
 #include "orbit/Constants.h"
+#include "readout/Astrometry.h"
 
 namespace stern {
 namespace {
@@ -19,7 +19,8 @@ TEST(AstrometryFile, HoldsTheNinetySixEpochsOfThePaper) {
     const auto points = ReadAstrometry(file);
     std::map<std::string, int> perTelescope;
     for (const auto& p : points) ++perTelescope[p.Telescope];
-    const std::map<std::string, int> expected{{"NTT", 11}, {"GEMINI", 1}, {"VLT", 58}, {"Keck", 26}};
+    const std::map<std::string, int> expected{
+        {"NTT", 11}, {"GEMINI", 1}, {"VLT", 58}, {"Keck", 26}};
     EXPECT_EQ(perTelescope, expected);
     // First and last row of the table.
     EXPECT_DOUBLE_EQ(points.front().Epoch, 1992.224);

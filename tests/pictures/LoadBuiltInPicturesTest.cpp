@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QString>
+#include <ostream>
 
 #include "assets/BuiltInPictures.h"
 
@@ -15,42 +14,51 @@ namespace {
 struct PictureCase {
     const char* Name;
     BuiltInPicture Which;
+    int Resolution;  // 2: the copy drawn at twice the resolution
     int Width;
     int Height;
-    QImage::Format Stored;  // as the PNG file decodes: 24-bit RGB, or 16-colour palette
 };
 
 // Test listings show the row's name instead of its bytes.
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.Name; }
 
 const PictureCase PictureCases[] = {
-    {"Blank", BuiltInPicture::Blank, 800, 594, QImage::Format_RGB32},
-    {"ObservedOrbit", BuiltInPicture::ObservedOrbit, 800, 570, QImage::Format_RGB32},
-    {"Info", BuiltInPicture::Info, 920, 650, QImage::Format_RGB32},
-    {"Tip", BuiltInPicture::Tip, 159, 174, QImage::Format_RGB32},
-    {"InfoSharp", BuiltInPicture::InfoSharp, 1840, 1300, QImage::Format_RGB32},
-    {"TipSharp", BuiltInPicture::TipSharp, 318, 348, QImage::Format_RGB32},
-    {"Icon", BuiltInPicture::Icon, 32, 32, QImage::Format_Indexed8},
+    {"Blank", BuiltInPicture::Blank, 1, 800, 594},
+    {"ObservedOrbit", BuiltInPicture::ObservedOrbit, 1, 800, 570},
+    {"Info", BuiltInPicture::Info, 1, 920, 650},
+    {"Tip", BuiltInPicture::Tip, 1, 159, 174},
+    {"InfoSharp", BuiltInPicture::Info, 2, 1840, 1300},
+    {"TipSharp", BuiltInPicture::Tip, 2, 318, 348},
 };
 
 class LoadBuiltInPictureTest : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(LoadBuiltInPictureTest, HasItsSizeInTheSceneFormat) {
     const PictureCase& c = GetParam();
-    const QImage image = LoadBuiltInPicture(c.Which);
-    ASSERT_FALSE(image.isNull()) << BuiltInPicturePath(c.Which);
+    const QImage image = LoadBuiltInPicture(c.Which, c.Resolution);
+    ASSERT_FALSE(image.isNull()) << BuiltInPicturePath(c.Which, c.Resolution).toStdString();
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.width(), c.Width);
     EXPECT_EQ(image.height(), c.Height);
-    const QImage stored(QString::fromLatin1(BuiltInPicturePath(c.Which)));
-    EXPECT_EQ(stored.format(), c.Stored);
-    if (c.Stored == QImage::Format_Indexed8) {
-        EXPECT_LE(stored.colorCount(), 16);
-    }
+    // As the PNG file decodes: 24-bit RGB.
+    const QImage stored(BuiltInPicturePath(c.Which, c.Resolution));
+    EXPECT_EQ(stored.format(), QImage::Format_RGB32);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, LoadBuiltInPictureTest, testing::ValuesIn(PictureCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// The icon: 32 x 32 in a palette of at most 16 colours.
+TEST(AppIcon, HasItsSizeInSixteenColours) {
+    const QImage image = LoadAppIcon();
+    ASSERT_FALSE(image.isNull()) << AppIconPath().toStdString();
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.width(), 32);
+    EXPECT_EQ(image.height(), 32);
+    const QImage stored(AppIconPath());
+    EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
+    EXPECT_LE(stored.colorCount(), 16);
+}
 
 TEST(BlankPicture, IsWhiteEverywhere) {
     const QImage image = LoadBuiltInPicture(BuiltInPicture::Blank);
@@ -62,7 +70,7 @@ TEST(BlankPicture, IsWhiteEverywhere) {
 TEST(AppIcon, WindowsIconHoldsTheSamePixels) {
     const QImage ico(QStringLiteral(STERN_ASSETS_DIR "/stern-s2.ico"), "ICO");
     ASSERT_FALSE(ico.isNull());
-    const QImage png = LoadBuiltInPicture(BuiltInPicture::Icon);
+    const QImage png = LoadAppIcon();
     EXPECT_EQ(ico.convertToFormat(QImage::Format_RGB32), png);
     EXPECT_EQ(png.pixel(0, 0), 0xFF000000u);  // lettering on black
 }

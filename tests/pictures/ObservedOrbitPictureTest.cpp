@@ -34,7 +34,7 @@ double DistanceToPolyline(const std::vector<PixelPoint>& line, double x, double 
 }
 
 class ObservedOrbitPictureTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         Picture = new QImage(LoadBuiltInPicture(BuiltInPicture::ObservedOrbit));
         Polyline = new std::vector<PixelPoint>(SolutionPolyline());

@@ -22,7 +22,8 @@ TEST(KeplerMass, AtTheShownSemiMajorAxisEqualsTheHandComputedValues) {
         {"largest a, a'' = 0,1652", {591, 700, 0, 550, 0}, 9827981.96},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(KeplerMass(testing::StateAt(c.Positions)), c.Expected, c.Expected * 1e-9) << c.Name;
+        EXPECT_NEAR(KeplerMass(testing::StateAt(c.Positions)), c.Expected, c.Expected * 1e-9)
+            << c.Name;
     }
 }
 

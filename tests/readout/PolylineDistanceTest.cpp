@@ -38,7 +38,8 @@ using testing::NamedSliders;
 // Compares the search with every segment for `point`; false on the first
 // difference, with a message.
 ::testing::AssertionResult SameAsEverySegment(const OrbitPolylinePoints& line,
-                                              const PolylineDistanceSearch& search, ScenePoint point) {
+                                              const PolylineDistanceSearch& search,
+                                              ScenePoint point) {
     const double expected = SquaredDistanceByEverySegment(line, point);
     const double found = search.SquaredDistance(point);
     if (found == expected) return ::testing::AssertionSuccess();
@@ -55,17 +56,20 @@ TEST_P(SearchAtEdgeSliderSets, EqualsEverySegmentForMeasuredAndScatteredPoints) 
     TraceOrbitPolyline(testing::StateAt(GetParam().Positions), line);
     PolylineDistanceSearch search;
     search.Prepare(line);
-    for (const ScenePoint& point : measured.Points) ASSERT_TRUE(SameAsEverySegment(line, search, point));
+    for (const ScenePoint& point : measured.Points)
+        ASSERT_TRUE(SameAsEverySegment(line, search, point));
     // Points on, near and far from the curve, inside and outside the area:
     // the vertices themselves, points between them, and a wide scatter.
     for (std::size_t k = 0; k + 1 < line.X.size(); k += 7) {
         ASSERT_TRUE(SameAsEverySegment(line, search, {line.X[k], line.Y[k]}));
         ASSERT_TRUE(SameAsEverySegment(
-            line, search, {(line.X[k] + line.X[k + 1]) / 2 + 0.3, (line.Y[k] + line.Y[k + 1]) / 2}));
+            line, search,
+            {(line.X[k] + line.X[k + 1]) / 2 + 0.3, (line.Y[k] + line.Y[k + 1]) / 2}));
     }
     std::mt19937 generator(20261216);
     std::uniform_real_distribution<double> x(-1500.0, 2300.0), y(-1500.0, 2100.0);
-    for (int n = 0; n < 2000; ++n) ASSERT_TRUE(SameAsEverySegment(line, search, {x(generator), y(generator)}));
+    for (int n = 0; n < 2000; ++n)
+        ASSERT_TRUE(SameAsEverySegment(line, search, {x(generator), y(generator)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeSliderSets, SearchAtEdgeSliderSets,
@@ -91,8 +95,8 @@ TEST_P(SearchAtRandomSliders, TracesAsTheRedrawAndEqualsEverySegmentForTheMeasur
         search.Prepare(line);
         for (const ScenePoint& point : measured.Points) {
             ASSERT_TRUE(SameAsEverySegment(line, search, point))
-                << "sliders " << p.Eccentricity << " " << p.SemiMajorAxis << " " << p.PeriastronAngle
-                << " " << p.Inclination << " " << p.NodeAngle;
+                << "sliders " << p.Eccentricity << " " << p.SemiMajorAxis << " "
+                << p.PeriastronAngle << " " << p.Inclination << " " << p.NodeAngle;
         }
     }
 }
@@ -102,20 +106,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SearchAtRandomSliders, ::testing::Values(1u, 2u,
 TEST(SquaredDistanceToSegment, MeasuresToTheNearestPointOfTheSegment) {
     OrbitPolylinePoints line;
     line.X[0] = 10, line.Y[0] = 10, line.X[1] = 20, line.Y[1] = 10;  // horizontal
-    line.X[2] = 20, line.Y[2] = 10;                                   // zero length
+    line.X[2] = 20, line.Y[2] = 10;                                  // zero length
     struct Case {
         const char* Name;
         int Segment;
         ScenePoint Point;
         double Expected;
     } const cases[] = {
-        {"beside the middle", 0, {15, 13}, 9.0},
-        {"beyond the start", 0, {7, 14}, 25.0},
-        {"beyond the end", 0, {23, 6}, 25.0},
-        {"on the segment", 0, {12.5, 10}, 0.0},
+        {"beside the middle", 0, {15, 13}, 9.0},       {"beyond the start", 0, {7, 14}, 25.0},
+        {"beyond the end", 0, {23, 6}, 25.0},          {"on the segment", 0, {12.5, 10}, 0.0},
         {"segment of length zero", 1, {23, 14}, 25.0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(SquaredDistanceToSegment(line, c.Segment, c.Point), c.Expected) << c.Name;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(SquaredDistanceToSegment(line, c.Segment, c.Point), c.Expected) << c.Name;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ Real IndependentDeviationMas(const SliderPositions& positions) {
     const std::vector<AstrometricPoint> rows = ReadAstrometry(file);
     const OrbitState state = testing::StateAt(positions);
     std::vector<PixelPoint> vertices;
-    ForEachOrbitVertex(MakeOrbitProjection(state), state, [&](PixelPoint v) { vertices.push_back(v); });
+    ForEachOrbitVertex(MakeOrbitProjection(state), state,
+                       [&](PixelPoint v) { vertices.push_back(v); });
     Real sum = 0.0L;
     for (const AstrometricPoint& row : rows) {
         // 60 pixels are 23.6 mas; East to the left, North up, the black hole on (542, 493).
@@ -40,7 +41,8 @@ Real IndependentDeviationMas(const SliderPositions& positions) {
             const Real length2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
             Real s = length2 == 0 ? 0 : ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length2;
             s = std::fmin(1.0L, std::fmax(0.0L, s));
-            best = std::fmin(best, std::hypot(px - (ax + s * (bx - ax)), py - (ay + s * (by - ay))));
+            best =
+                std::fmin(best, std::hypot(px - (ax + s * (bx - ax)), py - (ay + s * (by - ay))));
         }
         sum += best;
     }
@@ -52,7 +54,8 @@ class ReadoutAtSliderSets : public ::testing::TestWithParam<NamedSliders> {};
 TEST_P(ReadoutAtSliderSets, DeviationEqualsTheIndependentComputation) {
     Readout readout;
     const ReadoutValues& values = readout.Update(testing::StateAt(GetParam().Positions), ",");
-    EXPECT_NEAR(values.DeviationMas, static_cast<double>(IndependentDeviationMas(GetParam().Positions)), 0.01);
+    EXPECT_NEAR(values.DeviationMas,
+                static_cast<double>(IndependentDeviationMas(GetParam().Positions)), 0.01);
     RecordProperty("deviation_mas", std::to_string(values.DeviationMas));
 }
 
@@ -66,7 +69,8 @@ TEST_P(ReadoutAtSliderSets, ShowsNumbersWithoutExponentOrNan) {
     EXPECT_GT(readout.Values().MassSolar, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeSliderSets, ReadoutAtSliderSets, ::testing::ValuesIn(testing::EdgeSliderSets()),
+INSTANTIATE_TEST_SUITE_P(EdgeSliderSets, ReadoutAtSliderSets,
+                         ::testing::ValuesIn(testing::EdgeSliderSets()),
                          [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Readout, UsesOnlyTheElementsNotTheAnchorsOfTheState) {
@@ -89,13 +93,17 @@ struct TextCase {
 TEST(Readout, TextsAtTheTipAndTheStartUnderBothSeparators) {
     const TextCase cases[] = {
         {"tip, German", SolutionPositions, ",",
-         "Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen"},
+         "Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. "
+         "Sonnenmassen"},
         {"tip, English", SolutionPositions, ".",
-         "Abweichung von den Messungen:\n3.0 mas\nMasse des Schwarzen Lochs:\n4.2 Mio. Sonnenmassen"},
+         "Abweichung von den Messungen:\n3.0 mas\nMasse des Schwarzen Lochs:\n4.2 Mio. "
+         "Sonnenmassen"},
         {"start, German", SliderPositions{}, ",",
-         "Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. Sonnenmassen"},
+         "Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0,56 Mio. "
+         "Sonnenmassen"},
         {"start, English", SliderPositions{}, ".",
-         "Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0.56 Mio. Sonnenmassen"},
+         "Abweichung von den Messungen:\n98 mas\nMasse des Schwarzen Lochs:\n0.56 Mio. "
+         "Sonnenmassen"},
     };
     Readout readout;
     for (const TextCase& c : cases) {
@@ -108,8 +116,8 @@ TEST(Readout, TipIsCloseToButNotAtTheLeastDeviation) {
     // e = 0,880 or a at 530 already fit the measurements slightly better.
     Readout readout;
     const double tip = readout.Update(testing::StateAt(SolutionPositions), ",").DeviationMas;
-    for (const SliderPositions better : {SliderPositions{880, 528, 663, 1339, 3180},
-                                         SliderPositions{884, 530, 663, 1339, 3180}}) {
+    for (const SliderPositions better :
+         {SliderPositions{880, 528, 663, 1339, 3180}, SliderPositions{884, 530, 663, 1339, 3180}}) {
         EXPECT_LT(readout.Update(testing::StateAt(better), ",").DeviationMas, tip);
     }
     EXPECT_LT(tip, 4.0);  // the goal the teachers' notes suggest

@@ -52,15 +52,17 @@ TEST(AppendTwoSignificantDigits, NeverShowsNanOrInfinity) {
 TEST(FormatReadout, FourLinesReplacingTheOldText) {
     std::string out = "old";
     FormatReadout({1234.0, 9.83e6}, ",", out);
-    EXPECT_EQ(out, "Abweichung von den Messungen:\n1200 mas\nMasse des Schwarzen Lochs:\n9,8 Mio. Sonnenmassen");
+    EXPECT_EQ(out,
+              "Abweichung von den Messungen:\n1200 mas\nMasse des Schwarzen Lochs:\n9,8 Mio. "
+              "Sonnenmassen");
 }
 
 TEST(ReadoutDescription, IsOneGermanSentenceNamingItsSources) {
     const std::string_view text = ReadoutDescription;
     EXPECT_EQ(text.back(), '.');
     EXPECT_EQ(text.find(". "), std::string_view::npos);
-    for (const char* part : {"96 gemessenen Positionen", "Gillessen", "Keplerschen Gesetz", "8248,6 pc",
-                             "16,0455 Jahre", "GRAVITY Collaboration 2020"}) {
+    for (const char* part : {"96 gemessenen Positionen", "Gillessen", "Keplerschen Gesetz",
+                             "8248,6 pc", "16,0455 Jahre", "GRAVITY Collaboration 2020"}) {
         EXPECT_NE(text.find(part), std::string_view::npos) << part;
     }
 }

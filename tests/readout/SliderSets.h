@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "orbit/ComputeParameters.h"
 #include "orbit/OrbitState.h"
 #include "orbit/ProjectOrbitPoint.h"
-#include "orbit/ComputeParameters.h"
 
 namespace stern::testing {
 

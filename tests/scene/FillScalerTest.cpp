@@ -16,14 +16,17 @@ constexpr Colour White = 0xFFFFFFFFu, BlackPixel = 0xFF000000u;
 struct Scaled {
     std::vector<Colour> Pixels;
     std::int32_t Width = 0;
-    Colour At(std::int32_t x, std::int32_t y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+    Colour At(std::int32_t x, std::int32_t y) const {
+        return Pixels[static_cast<std::size_t>(y * Width + x)];
+    }
 };
 
-Scaled ScaleTo(const std::vector<Colour>& source, std::int32_t width, std::int32_t height, double ratio,
-               FillScaler& scaler) {
+Scaled ScaleTo(const std::vector<Colour>& source, std::int32_t width, std::int32_t height,
+               double ratio, FillScaler& scaler) {
     const ScreenFill fill = PlanScreenFill({0, 0, width * ratio, height * ratio}, width, height);
-    Scaled out{std::vector<Colour>(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u),
-               fill.Target.Width};
+    Scaled out{
+        std::vector<Colour>(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u),
+        fill.Target.Width};
     scaler.Scale({source.data(), width, height, width}, fill, out.Pixels.data(), fill.Target.Width);
     return out;
 }
@@ -95,9 +98,12 @@ Raster RandomRaster(std::int32_t width, std::int32_t height, std::mt19937& rando
 // A few changes of the kinds a redraw makes: single pixels, a row, a
 // column, a block, and the corners.
 void ChangeSome(Raster& raster, std::mt19937& random) {
-    const auto pick = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(n)); };
+    const auto pick = [&](std::int32_t n) {
+        return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(n));
+    };
     const auto set = [&](std::int32_t x, std::int32_t y) {
-        raster.Pixels[static_cast<std::size_t>(y * raster.Width + x)] = 0xFF000000u | (random() & 0xFFFFFFu);
+        raster.Pixels[static_cast<std::size_t>(y * raster.Width + x)] =
+            0xFF000000u | (random() & 0xFFFFFFu);
     };
     switch (random() % 5) {
         case 0:
@@ -152,7 +158,8 @@ class FillScalerAgainstReference : public ::testing::TestWithParam<RasterCase> {
 // sizes where one pixel of the target takes many or a fraction of one.
 TEST_P(FillScalerAgainstReference, GivesThePixelsOfThePlainAlgorithm) {
     const RasterCase& c = GetParam();
-    std::mt19937 random(static_cast<std::uint32_t>(c.Width * 7919 + c.Height) + static_cast<std::uint32_t>(c.Ratio * 100));
+    std::mt19937 random(static_cast<std::uint32_t>(c.Width * 7919 + c.Height) +
+                        static_cast<std::uint32_t>(c.Ratio * 100));
     ExpectReferencePixels(RandomRaster(c.Width, c.Height, random), c.Ratio, random, 12);
 }
 
@@ -163,22 +170,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RasterCase{"at_3_3", 17, 13, 3.3}, RasterCase{"reduced_to_0_8", 61, 43, 0.8},
                       RasterCase{"reduced_to_0_3", 64, 50, 0.3},
                       RasterCase{"reduced_to_0_1_many_taps", 97, 89, 0.1},
-                      RasterCase{"one_pixel_at_1_5", 1, 1, 1.5}, RasterCase{"one_row_at_1_25", 29, 1, 1.25},
+                      RasterCase{"one_pixel_at_1_5", 1, 1, 1.5},
+                      RasterCase{"one_row_at_1_25", 29, 1, 1.25},
                       RasterCase{"one_column_at_1_75", 1, 29, 1.75},
                       RasterCase{"drawing_area_at_1_5", 800, 594, 1.5}),
-    [](const ::testing::TestParamInfo<RasterCase>& param) { return std::string(param.param.Name); });
+    [](const ::testing::TestParamInfo<RasterCase>& param) {
+        return std::string(param.param.Name);
+    });
 
 // The scenes the program draws, one after another as slider steps make
 // them, at each fractional ratio of a desktop.
 TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
-    const SliderPositions steps[] = {
-        {}, {591, 270, 0, 551, 0}, {591, 270, 0, 552, 0}, {884, 528, 663, 1339, 3180}, {0, 270, 0, 0, 0},
-        {1000, 700, 0, 0, 1800}, {591, 270, 0, 900, 0}};
+    const SliderPositions steps[] = {{},
+                                     {591, 270, 0, 551, 0},
+                                     {591, 270, 0, 552, 0},
+                                     {884, 528, 663, 1339, 3180},
+                                     {0, 270, 0, 0, 0},
+                                     {1000, 700, 0, 0, 1800},
+                                     {591, 270, 0, 900, 0}};
     for (const double ratio : {1.25, 1.5, 1.75}) {
         testing::SceneFixture scene;
         scene.Window.Switches = {true, true};
         const ScreenFill fill = FillAt(800, 594, ratio);
-        std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
+        std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
+                                  0u);
         FillScaler scaler;
         for (const SliderPositions& sliders : steps) {
             scene.Window.Sliders = sliders;
@@ -198,8 +213,10 @@ TEST(FillScaler, ScalesAllAgainInANewPlaceOrTarget) {
     const Raster raster = RandomRaster(30, 20, random);
     FillScaler scaler;
     const ScreenFill small = FillAt(30, 20, 1.5), large = FillAt(30, 20, 1.75);
-    std::vector<Colour> first(static_cast<std::size_t>(small.Target.Width * small.Target.Height), 0u);
-    std::vector<Colour> second(static_cast<std::size_t>(large.Target.Width * large.Target.Height), 0u);
+    std::vector<Colour> first(static_cast<std::size_t>(small.Target.Width * small.Target.Height),
+                              0u);
+    std::vector<Colour> second(static_cast<std::size_t>(large.Target.Width * large.Target.Height),
+                               0u);
     std::vector<Colour> third(first.size(), 0u);
     scaler.ScaleChanges(raster.View(), small, first.data(), small.Target.Width);
     scaler.ScaleChanges(raster.View(), large, second.data(), large.Target.Width);

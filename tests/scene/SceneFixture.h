@@ -10,7 +10,9 @@
 namespace stern {
 
 // Failure messages show a pixel as (x, y), not as its bytes.
-inline void PrintTo(const PixelPoint& p, std::ostream* out) { *out << '(' << p.X << ", " << p.Y << ')'; }
+inline void PrintTo(const PixelPoint& p, std::ostream* out) {
+    *out << '(' << p.X << ", " << p.Y << ')';
+}
 
 }  // namespace stern
 

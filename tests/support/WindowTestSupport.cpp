@@ -14,7 +14,7 @@ namespace {
 // The window's sliders and switches, frozen, as a redraw of the core reads
 // them; value texts and copies go nowhere.
 class FrozenControls : public SceneControls, public DrawingArea {
-public:
+  public:
     explicit FrozenControls(const TForm1& form)
         : sliders_(form.Logic().ReadSliders()), switches_(form.Logic().ReadSwitches()) {}
     SliderPositions ReadSliders() const override { return sliders_; }
@@ -23,14 +23,14 @@ public:
     void ShowValueTexts(const ValueTexts&) override {}
     void ShowCopy(const OffscreenImage&) override {}
 
-private:
+  private:
     SliderPositions sliders_;
     DisplaySwitches switches_;
 };
 
 }  // namespace
 
-void UseProgramStyle() { ActivateStyle(QString::fromLatin1(StartStyleName)); }
+void UseProgramStyle() { ActivateStyle(QString::fromLatin1(StyleName)); }
 
 std::unique_ptr<TForm1> CreateForm1() { return std::make_unique<TForm1>(); }
 
@@ -79,7 +79,9 @@ void MessageBoxCatcher::CloseOpenBoxes() {
     }
 }
 
-QRgb Shown(const TForm1& form, int x, int y) { return widgets::PaintBox(form)->ShownImage().pixel(x, y); }
+QRgb Shown(const TForm1& form, int x, int y) {
+    return widgets::PaintBox(form)->ShownImage().pixel(x, y);
+}
 
 bool RowsEqual(const QImage& a, const QImage& b, int first, int last) {
     for (int y = first; y < last; ++y) {

@@ -4,8 +4,6 @@
 // its widgets by name, a redraw of its state by the core alone, and a
 // catcher for the program's message boxes.
 
-#include <memory>
-
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -13,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
@@ -36,8 +35,10 @@ int RunWindowTests(int argc, char** argv, const QByteArray& locale, Style style 
 
 // Runs a QtTest class as a German user would: the decimal separator is a
 // comma.
-#define STERN_GERMAN_TEST_MAIN(TestClass) \
-    int main(int argc, char** argv) { return stern::test::RunWindowTests<TestClass>(argc, argv, "de_DE.UTF-8"); }
+#define STERN_GERMAN_TEST_MAIN(TestClass)                                         \
+    int main(int argc, char** argv) {                                             \
+        return stern::test::RunWindowTests<TestClass>(argc, argv, "de_DE.UTF-8"); \
+    }
 
 // A new Form1, shown and activated as at start-up, or only created.
 std::unique_ptr<TForm1> OpenForm1();
@@ -56,12 +57,12 @@ OffscreenImage RedrawAlone(const TForm1& form);
 // text and icon.
 class MessageBoxCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     MessageBoxCatcher();
     QStringList Texts;
     QList<QMessageBox::Icon> Icons;
 
-private:
+  private:
     void CloseOpenBoxes();
     QTimer timer_;
 };

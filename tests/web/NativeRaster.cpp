@@ -27,8 +27,9 @@ class FixedShell final : public FormShell {
     std::vector<unsigned char> Shown;
 
     std::int32_t SliderPosition(ControlId slider) const override {
-        const std::int32_t values[] = {Positions.Eccentricity, Positions.SemiMajorAxis, Positions.PeriastronAngle,
-                                       Positions.Inclination, Positions.NodeAngle};
+        const std::int32_t values[] = {Positions.Eccentricity, Positions.SemiMajorAxis,
+                                       Positions.PeriastronAngle, Positions.Inclination,
+                                       Positions.NodeAngle};
         for (int k = 0; k < 5; ++k) {
             if (slider == FindControl("ScrollBar" + std::to_string(k + 1))) return values[k];
         }
@@ -49,7 +50,8 @@ class FixedShell final : public FormShell {
     }
     void Close() override {}
     void ShowCopy(const OffscreenImage& image) override {
-        Shown.resize(static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 4);
+        Shown.resize(static_cast<std::size_t>(image.Width()) *
+                     static_cast<std::size_t>(image.Height()) * 4);
         const Colour* pixel = image.Data();
         for (std::size_t k = 0; k < Shown.size(); k += 4, ++pixel) {
             Shown[k] = static_cast<unsigned char>(*pixel >> 16);
@@ -86,8 +88,9 @@ int main(int argc, char** argv) {
         std::istringstream fields(line);
         std::string name;
         SliderPositions& p = shell.Positions;
-        if (!(fields >> name >> p.Eccentricity >> p.SemiMajorAxis >> p.PeriastronAngle >> p.Inclination >>
-              p.NodeAngle >> shell.Switches.ShowModel >> shell.Switches.ShowObserved)) {
+        if (!(fields >> name >> p.Eccentricity >> p.SemiMajorAxis >> p.PeriastronAngle >>
+              p.Inclination >> p.NodeAngle >> shell.Switches.ShowModel >>
+              shell.Switches.ShowObserved)) {
             continue;
         }
         shell.Shown.clear();
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::ofstream(std::string(argv[1]) + "/" + name + ".rgba", std::ios::binary)
-            .write(reinterpret_cast<const char*>(shell.Shown.data()), static_cast<std::streamsize>(shell.Shown.size()));
+            .write(reinterpret_cast<const char*>(shell.Shown.data()),
+                   static_cast<std::streamsize>(shell.Shown.size()));
     }
     return 0;
 }

@@ -27,8 +27,10 @@ export async function launchBrowser(name = 'chromium') {
 
 // Opens the page at one layout pixel per device pixel and waits for the
 // first scene. `finish()` throws if the page made a network request or
-// reported an error.
-export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737}) {
+// reported an error. `setup.beforeLoad(page)` runs before the page loads
+// (to change the browser's languages, say); with `setup.started === false`
+// the page is not waited for, as when its start is meant to fail.
+export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737}, setup = {}) {
   const page = await browser.newPage();
   const problems = [];
   const address = 'file://' + pagePath;
@@ -58,8 +60,11 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
     };
   });
   await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
+  if (setup.beforeLoad) await setup.beforeLoad(page);
   await page.goto(address);
-  await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
+  if (setup.started !== false) {
+    await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
+  }
   return {
     page,
     finish() {

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "Fonts.h"
-#include "form/InfoText.h"
 #include "MeasuredOrbitPlot.h"
 #include "Pictures.h"
+#include "form/InfoText.h"
 #include "orbit/Constants.h"
 
 namespace stern {
@@ -107,8 +107,7 @@ void DrawAxes(QPainter& painter, const PlotFrame& f) {
     painter.save();
     painter.translate(f.Left - 50.0, f.Rect().center().y());
     painter.rotate(-90.0);
-    painter.drawText(QRectF(-150.0, -18.0, 300.0, 18.0), Qt::AlignHCenter | Qt::AlignBottom,
-                     title);
+    painter.drawText(QRectF(-150.0, -18.0, 300.0, 18.0), Qt::AlignHCenter | Qt::AlignBottom, title);
     painter.restore();
 }
 

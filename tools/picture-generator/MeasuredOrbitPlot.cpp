@@ -19,9 +19,12 @@ QColor ToQColor(Rgb colour) { return {colour.R, colour.G, colour.B}; }
 
 const char* SeriesLegend(MeasurementSeries series) {
     switch (series) {
-        case MeasurementSeries::NttGemini: return "NTT / Gemini";
-        case MeasurementSeries::Vlt: return "VLT";
-        case MeasurementSeries::Keck: return "Keck";
+        case MeasurementSeries::NttGemini:
+            return "NTT / Gemini";
+        case MeasurementSeries::Vlt:
+            return "VLT";
+        case MeasurementSeries::Keck:
+            return "Keck";
     }
     return "";
 }
@@ -39,9 +42,9 @@ void DrawSeriesMarker(QPainter& painter, MeasurementSeries series, QPointF centr
         case MeasurementSeries::Keck: {
             // Equilateral, pointing up, with its centroid on the point.
             const double r = 3.8;
-            painter.drawPolygon(QPolygonF({centre + QPointF(0.0, -r),
-                                           centre + QPointF(0.866 * r, 0.5 * r),
-                                           centre + QPointF(-0.866 * r, 0.5 * r)}));
+            painter.drawPolygon(
+                QPolygonF({centre + QPointF(0.0, -r), centre + QPointF(0.866 * r, 0.5 * r),
+                           centre + QPointF(-0.866 * r, 0.5 * r)}));
             break;
         }
     }

@@ -19,8 +19,8 @@ const char* SeriesLegend(MeasurementSeries series);
 // squares for VLT, triangles for Keck.
 void DrawSeriesMarker(QPainter& painter, MeasurementSeries series, QPointF centre);
 
-// Draws error crosses, markers and, on top so that it is never hidden, the curve. `sceneToCanvas` takes drawing-area
-// pixels (where SkyOffsetToScene puts the data) to the painter's pixels.
+// Draws error crosses, markers and, on top so that it is never hidden, the curve. `sceneToCanvas`
+// takes drawing-area pixels (where SkyOffsetToScene puts the data) to the painter's pixels.
 void DrawMeasuredOrbit(QPainter& painter, const QTransform& sceneToCanvas,
                        const std::vector<AstrometricPoint>& points);
 

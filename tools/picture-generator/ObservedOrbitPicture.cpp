@@ -30,9 +30,10 @@ void DrawBlackHoleDot(QImage& image, int cx, int cy) {
             if (inside == 0) continue;
             const QColor under = image.pixelColor(x, y);
             const double keep = 1.0 - double(inside) / (Sub * Sub);
-            image.setPixelColor(x, y, QColor(int(std::lround(under.red() * keep)),
-                                             int(std::lround(under.green() * keep)),
-                                             int(std::lround(under.blue() * keep))));
+            image.setPixelColor(
+                x, y,
+                QColor(int(std::lround(under.red() * keep)), int(std::lround(under.green() * keep)),
+                       int(std::lround(under.blue() * keep))));
         }
     }
 }

@@ -27,7 +27,8 @@ void Save(const QImage& image, const QString& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
+    const QString dir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
     const char* dataFile = argc > 2 ? argv[2] : STERN_ASTROMETRY_FILE;
     try {
         stern::LoadPictureFonts();

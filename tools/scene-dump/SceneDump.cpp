@@ -69,11 +69,10 @@ void DumpScene::Dump(int index, const SceneSet& set, bool withRaster, std::strin
     set_ = set;
     const SliderPositions& p = set.Positions;
     out = "set";
-    for (const std::int64_t value : {std::int64_t{index}, std::int64_t{p.Eccentricity},
-                                     std::int64_t{p.SemiMajorAxis}, std::int64_t{p.PeriastronAngle},
-                                     std::int64_t{p.Inclination}, std::int64_t{p.NodeAngle},
-                                     std::int64_t{set.Switches.ShowModel},
-                                     std::int64_t{set.Switches.ShowObserved}}) {
+    for (const std::int64_t value :
+         {std::int64_t{index}, std::int64_t{p.Eccentricity}, std::int64_t{p.SemiMajorAxis},
+          std::int64_t{p.PeriastronAngle}, std::int64_t{p.Inclination}, std::int64_t{p.NodeAngle},
+          std::int64_t{set.Switches.ShowModel}, std::int64_t{set.Switches.ShowObserved}}) {
         Append(out, value);
     }
     out += '\n';
@@ -92,7 +91,8 @@ void DumpScene::Dump(int index, const SceneSet& set, bool withRaster, std::strin
     AppendTexts(out, ".", ComputeParameters(p, dotState, "."));
 
     out += "anchors";
-    for (const std::int32_t anchor : {state_.OriginX, state_.OriginY, state_.CentreX, state_.CentreY}) {
+    for (const std::int32_t anchor :
+         {state_.OriginX, state_.OriginY, state_.CentreX, state_.CentreY}) {
         Append(out, anchor);
     }
     out += '\n';

@@ -28,23 +28,23 @@ constexpr DisplaySwitches SwitchStates[4] = {
 // ties of the focus, each with all four switch states.
 std::vector<SceneSet> FixtureSets() {
     const SliderPositions positions[] = {
-        SliderPositions{},                // start
-        stern::SolutionPositions,         // the tip's solution
-        {0, 10, 0, 0, 0},                 // lower ends
-        {1000, 700, 3600, 1800, 3600},    // upper ends
-        {1, 11, 1, 1, 1},                 // one step above the lower ends
-        {0, 270, 0, 550, 0},              // circle
-        {1000, 270, 0, 550, 0},           // degenerate ellipse, b = 0
-        {591, 270, 663, 900, 1339},       // edge-on
-        {1000, 700, 0, 900, 1800},        // edge-on at the largest axis
-        {884, 528, 663, 1339, 3180},      // solution, spelled out
-        {500, 25, 0, 550, 0},             // 60 a e = 7.5
-        {500, 75, 0, 550, 0},             // 22.5
-        {250, 50, 1234, 1700, 2000},      // 7.5
-        {125, 100, 0, 0, 0},              // 7.5
-        {740, 125, 0, 0, 0},              // 55.5 in exact arithmetic
-        {580, 625, 900, 450, 100},        // 217.5 likewise
-        {591, 270, 900, 1800, 900},       // quarter turns
+        SliderPositions{},              // start
+        stern::SolutionPositions,       // the tip's solution
+        {0, 10, 0, 0, 0},               // lower ends
+        {1000, 700, 3600, 1800, 3600},  // upper ends
+        {1, 11, 1, 1, 1},               // one step above the lower ends
+        {0, 270, 0, 550, 0},            // circle
+        {1000, 270, 0, 550, 0},         // degenerate ellipse, b = 0
+        {591, 270, 663, 900, 1339},     // edge-on
+        {1000, 700, 0, 900, 1800},      // edge-on at the largest axis
+        {884, 528, 663, 1339, 3180},    // solution, spelled out
+        {500, 25, 0, 550, 0},           // 60 a e = 7.5
+        {500, 75, 0, 550, 0},           // 22.5
+        {250, 50, 1234, 1700, 2000},    // 7.5
+        {125, 100, 0, 0, 0},            // 7.5
+        {740, 125, 0, 0, 0},            // 55.5 in exact arithmetic
+        {580, 625, 900, 450, 100},      // 217.5 likewise
+        {591, 270, 900, 1800, 900},     // quarter turns
     };
     std::vector<SceneSet> sets;
     for (const SliderPositions& p : positions) {
