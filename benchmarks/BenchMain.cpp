@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/ScaledSliderProbe.h"
 #include "benchmarks/StartupProbe.h"
 
 namespace {
@@ -66,8 +67,50 @@ std::string OwnExecutable() {
 // most idle work any of them showed.
 constexpr int Starts = 3;
 constexpr double IdleSeconds = 2.0;
+constexpr const char* ScaledStartFactor = "1.5";
 
-void PrintStartup(const std::vector<StartupFigures>& starts) {
+// The slider step at the scales of desktops set to 100, 125, 150 and 175 %,
+// in rounds that take turns, so that a change of the machine's load falls
+// on every scale alike; the median of the rounds' medians.
+constexpr double Scales[] = {1.0, 1.25, 1.5, 1.75};
+constexpr int ScaleRounds = 3;
+constexpr int ScaleSteps = 300;
+
+std::vector<double> MeasureScales(const std::string& self) {
+    std::vector<std::vector<double>> medians(std::size(Scales));
+    for (int round = 0; round < ScaleRounds; ++round) {
+        for (std::size_t k = 0; k < std::size(Scales); ++k) {
+            const stern::bench::ScaledFigures figures =
+                stern::bench::MeasureSliderAtScale(self, Scales[k], ScaleSteps);
+            if (figures.Valid) medians[k].push_back(figures.MedianUs);
+        }
+    }
+    std::vector<double> result;
+    for (std::vector<double>& runs : medians) {
+        std::sort(runs.begin(), runs.end());
+        result.push_back(runs.empty() ? 0.0 : runs[runs.size() / 2]);
+    }
+    return result;
+}
+
+void PrintScales(const std::vector<double>& medians) {
+    if (medians.empty() || !(medians[0] > 0.0)) {
+        std::printf("SliderToPaint at other scales: not measured (the probe failed)\n");
+        return;
+    }
+    std::printf(
+        "SliderToPaint at 1 = %.0f us (the median of %d runs of %d steps, each in its own "
+        "process)\n",
+        medians[0], ScaleRounds, ScaleSteps);
+    for (std::size_t k = 1; k < medians.size(); ++k) {
+        std::printf("SliderToPaint at %g / at 1 = %.0f us / %.0f us = %.2f (goal <= 2)\n",
+                    Scales[k], medians[k], medians[0], medians[k] / medians[0]);
+    }
+}
+
+// Where `where` names a scale, the figures are those of a screen of that
+// scale (QT_SCALE_FACTOR), whose larger pictures and rasters cost memory.
+void PrintStartup(const std::vector<StartupFigures>& starts, const char* where) {
     std::vector<double> times;
     double peakMb = 0.0, idleMs = 0.0;
     long wakeups = 0;
@@ -83,11 +126,11 @@ void PrintStartup(const std::vector<StartupFigures>& starts) {
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "Start-up to first scene = %.0f ms, median of %d (%.0f to %.0f ms) (goal <= 300 ms)\n",
-        times[times.size() / 2], Starts, times.front(), times.back());
-    std::printf("Peak resident memory = %.1f MB (goal <= 60 MB)\n", peakMb);
-    std::printf("Idle for %.0f s after the first scene: CPU %.2f ms, %ld wake-ups (goal: none)\n",
-                IdleSeconds, idleMs, wakeups);
+        "Start-up to first scene%s = %.0f ms, median of %d (%.0f to %.0f ms) (goal <= 300 ms)\n",
+        where, times[times.size() / 2], Starts, times.front(), times.back());
+    std::printf("Peak resident memory%s = %.1f MB (goal <= 60 MB)\n", where, peakMb);
+    std::printf("Idle%s for %.0f s after the first scene: CPU %.2f ms, %ld wake-ups (goal: none)\n",
+                where, IdleSeconds, idleMs, wakeups);
 }
 
 }  // namespace
@@ -95,6 +138,9 @@ void PrintStartup(const std::vector<StartupFigures>& starts) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], stern::bench::StartupProbeSwitch) == 0) {
         return stern::bench::RunStartupProbe(std::atoi(argv[2]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], stern::bench::SliderProbeSwitch) == 0) {
+        return stern::bench::RunSliderProbe(std::atoi(argv[2]), std::atoi(argv[3]));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -104,6 +150,11 @@ int main(int argc, char** argv) {
     const std::string self = OwnExecutable();
     for (int k = 0; k < Starts; ++k)
         starts.push_back(stern::bench::MeasureStartup(self, IdleSeconds));
+    std::vector<StartupFigures> scaledStarts;
+    for (int k = 0; k < Starts; ++k) {
+        scaledStarts.push_back(stern::bench::MeasureStartup(self, IdleSeconds, ScaledStartFactor));
+    }
+    const std::vector<double> scaleMedians = MeasureScales(self);
 
     // The window benchmarks need an application; no option of ours reaches it.
     int qtArgc = 1;
@@ -126,7 +177,7 @@ int main(int argc, char** argv) {
         const double webUs = WebRedrawUs();
         if (webUs > 0.0) {
             std::printf(
-                "Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 3)\n",
+                "Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 2)\n",
                 webUs, scene->second / 1000.0, webUs * 1000.0 / scene->second);
         } else {
             std::printf("Web RedrawScene: not measured (the web build's benchmark did not run)\n");
@@ -155,6 +206,8 @@ int main(int argc, char** argv) {
         std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n",
                     update->second / 1000.0, every->second / 1000.0);
     }
-    PrintStartup(starts);
+    PrintScales(scaleMedians);
+    PrintStartup(starts, "");
+    PrintStartup(scaledStarts, " at 1.5");
     return 0;
 }

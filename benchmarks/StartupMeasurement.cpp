@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,7 +81,8 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 
 }  // namespace
 
-StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds) {
+StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds,
+                              const char* scaleFactor) {
     StartupFigures figures;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -92,6 +94,7 @@ StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSec
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
+        if (scaleFactor != nullptr) setenv("QT_SCALE_FACTOR", scaleFactor, 1);
         execl(probeExecutable.c_str(), probeExecutable.c_str(), StartupProbeSwitch, fdText.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);

@@ -28,6 +28,8 @@ struct StartupFigures {
 
 // In the parent: starts `probeExecutable` with the probe switch, waits for
 // its first scene, lets it settle, then watches it idle for `idleSeconds`.
-StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds);
+// With a `scaleFactor`, the child runs with QT_SCALE_FACTOR set to it.
+StartupFigures MeasureStartup(const std::string& probeExecutable, double idleSeconds,
+                              const char* scaleFactor = nullptr);
 
 }  // namespace stern::bench

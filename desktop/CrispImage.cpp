@@ -28,13 +28,23 @@ void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& sou
             const QImage rgb = source.format() == QImage::Format_RGB32
                                    ? source
                                    : source.convertToFormat(QImage::Format_RGB32);
+            // A new source in the same place, like the drawing area's next
+            // scene: only what changed is reduced again. A picture is
+            // reduced once per place, without keeping a copy of it.
+            const bool sameFill =
+                !shown_.isNull() && fill == fill_ && shown_.size() == target.size();
             if (shown_.size() != target.size())
                 shown_ = QImage(target.size(), QImage::Format_RGB32);
             const PictureView view{reinterpret_cast<const Colour*>(rgb.constBits()), rgb.width(),
                                    rgb.height(),
                                    rgb.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour))};
-            scaler_.Scale(view, fill, reinterpret_cast<Colour*>(shown_.bits()),
-                          shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour)));
+            Colour* pixels = reinterpret_cast<Colour*>(shown_.bits());
+            const qsizetype stride = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour));
+            if (sameFill) {
+                scaler_.ScaleChanges(view, fill, pixels, stride);
+            } else {
+                scaler_.Scale(view, fill, pixels, stride);
+            }
             shownSource_ = source.cacheKey();
         }
         painter.drawImage(QRectF(target), shown_, QRectF(shown_.rect()));

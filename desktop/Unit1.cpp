@@ -14,14 +14,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // track repeats after Qt's scroll bar's built-in 500 ms, every 50 ms,
     // which are SliderRepeatDelay and SliderRepeatInterval.
     QApplication::setWheelScrollLines(SliderStepsPerNotch);
-    logic_ = std::make_unique<Form1Logic>(shell_, CreateLayout(), texts_);
-    DescribeForScreenReaders();
-    SetTabOrder();
     // Qt draws every widget through a back buffer, so the window and the
     // drawing panel are double-buffered already.
-    logic_->FormCreate();
-    // Connected only now, so that loading the layout ran no handler.
-    ConnectEvents();
+    StartForm1(shell_, *this, logic_, texts_);
 }
 
 TForm1::~TForm1() = default;
@@ -41,7 +36,14 @@ void TForm1::ConnectEvents() {
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) logic_->FormActivate();
+    if (watchingActivation_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        logic_->FormActivate();
+    }
+}
+
+void TForm1::WatchActivation() {
+    watchingActivation_ = true;
+    if (isActiveWindow()) logic_->FormActivate();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

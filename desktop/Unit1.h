@@ -11,15 +11,16 @@
 #include "desktop/DesktopShell.h"
 #include "desktop/UserLanguage.h"
 #include "form/Form1Logic.h"
+#include "form/Form1Start.h"
 
 namespace stern {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private Form1StartSteps {
     Q_OBJECT
   public:
-    // Builds the layout with every control in its start state, in the
-    // user's language (UserCatalogue), runs FormCreate and only then
-    // connects the events.
+    // Starts Form1 (StartForm1): builds the layout with every control in
+    // its start state, in the user's language (UserCatalogue), runs
+    // FormCreate and only then connects the events.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -39,16 +40,19 @@ class TForm1 : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Walks the layout table; returns the two background pictures.
-    BackgroundPictures CreateLayout();
-    void DescribeForScreenReaders();
-    void SetTabOrder();
-    void ConnectEvents();
+    // The steps of the start (Unit1Layout.cpp).
+    void BuildControls() override;
+    void DescribeControls() override;
+    void FitTexts() override;
+    BackgroundPictures DecodeBackgrounds() override;
+    void ConnectEvents() override;
+    void WatchActivation() override;
 
     const Catalogue& texts_ = UserCatalogue();
     std::array<QWidget*, ControlCount> controls_{};
     DesktopShell shell_{*this, controls_, texts_};
     std::unique_ptr<Form1Logic> logic_;
+    bool watchingActivation_ = false;
 };
 
 }  // namespace stern

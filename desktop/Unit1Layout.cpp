@@ -27,8 +27,7 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-BackgroundPictures TForm1::CreateLayout() {
-    std::map<BuiltInPicture, QImage> pictures;
+void TForm1::BuildControls() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlDesign& design = Form1Controls[k];
         const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
@@ -45,8 +44,8 @@ BackgroundPictures TForm1::CreateLayout() {
                 control = new TPaintBox(parentWidget);
                 break;
             case ControlKind::Picture:
-                pictures[design.Image] = LoadBuiltInPicture(design.Image, 1, texts_);
-                control = MakeControl(design, parentWidget, pictures[design.Image], texts_);
+                control = MakeControl(design, parentWidget,
+                                      LoadBuiltInPicture(design.Image, 1, texts_), texts_);
                 if (FileOf(design.Image).HasSharpCopy) {
                     static_cast<TImage*>(control)->SetSharpPicture(design.Image, texts_);
                 }
@@ -62,6 +61,9 @@ BackgroundPictures TForm1::CreateLayout() {
     }
     // The backdrop fills the client area from the start.
     Control(IdOf("Shape1"))->setGeometry(rect());
+}
+
+void TForm1::FitTexts() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
         for (const std::string& text :
@@ -71,22 +73,31 @@ BackgroundPictures TForm1::CreateLayout() {
         if (!texts.isEmpty())
             FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
     }
-    return {Decode(pictures[BuiltInPicture::Blank]),
-            Decode(pictures[BuiltInPicture::ObservedOrbit])};
 }
 
-void TForm1::DescribeForScreenReaders() {
+BackgroundPictures TForm1::DecodeBackgrounds() {
+    // The picture controls that hold them.
+    const auto pictureOf = [this](BuiltInPicture which) {
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            if (Form1Controls[k].Kind == ControlKind::Picture && Form1Controls[k].Image == which) {
+                return Decode(static_cast<const TImage*>(controls_[k])->Picture());
+            }
+        }
+        return DecodedPicture{};
+    };
+    return {pictureOf(BuiltInPicture::Blank), pictureOf(BuiltInPicture::ObservedOrbit)};
+}
+
+void TForm1::DescribeControls() {
     for (const AccessibleText& text : AccessibleTexts(texts_)) {
         QWidget* control = Control(text.Control);
-        control->setAccessibleName(QString::fromStdString(text.Name));
+        // Without a name of its own a label is named by its current text.
+        if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty())
             control->setAccessibleDescription(QString::fromStdString(text.Description));
         if (text.DescriptionAsTooltip)
             control->setToolTip(QString::fromStdString(text.Description));
     }
-}
-
-void TForm1::SetTabOrder() {
     for (std::size_t k = 1; k < TabOrder.size(); ++k) {
         setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));
     }

@@ -55,10 +55,19 @@ std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts) {
     add(IdOf("Image1"), N_("S2-Ellipse"),
         N_("Die gemessene scheinbare Bahn des Sterns S2 um das Schwarze Loch"));
     add(IdOf("Image2"), N_("Leeres Bild"), N_("Ein weißer Hintergrund"));
-    add(IdOf("Label11"), N_("Abweichung und Masse"), ReadoutDescription, true);
+    // The readout is named by its values, which change: a screen reader
+    // reads "3,0 mas" and "4,2 Mio. Sonnenmassen", not a fixed title.
+    result.push_back({IdOf("Label11"), {}, std::string(texts(ReadoutDescription)), true});
     result.push_back({IdOf("Image3"), std::string(texts(N_("Info"))),
                       std::string(texts(InfoTitle)) + ". " + InfoParagraphText(texts)});
     result.push_back({IdOf("Image4"), std::string(texts(N_("Tipp"))), TipText(texts)});
+    // The panels are the window's groups, named by what they hold.
+    add(IdOf("Panel1"), N_("Eigenschaften der Ellipse"));
+    add(IdOf("Panel2"), N_("Anzeige und Programm"));
+    add(IdOf("Panel3"), N_("Zeichnung"));
+    add(IdOf("Panel4"), N_("Bahnebene"));
+    add(IdOf("Panel5"), N_("Info"));
+    add(IdOf("Panel6"), N_("Tipp"));
     return result;
 }
 

@@ -39,11 +39,27 @@ const CoverRule& TipPanelCover();
 // screen leave for them.
 struct AccessibleText {
     ControlId Control;
-    std::string Name;
+    std::string Name;         // empty where the control's own current text names it
     std::string Description;  // empty if none
     // The description is also the control's tooltip on the desktop.
     bool DescriptionAsTooltip = false;
 };
 std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts = SourceCatalogue());
+
+// Each slider with the value box that shows its value: a screen reader says
+// the box's text ("0,591") as the slider's value, not the position (591).
+struct SliderValueBox {
+    ControlId Slider;
+    ControlId ValueBox;
+};
+inline constexpr std::array SliderValueBoxes{SliderValueBox{IdOf("ScrollBar1"), IdOf("Edit1")},
+                                             SliderValueBox{IdOf("ScrollBar2"), IdOf("Edit2")},
+                                             SliderValueBox{IdOf("ScrollBar3"), IdOf("Edit3")},
+                                             SliderValueBox{IdOf("ScrollBar4"), IdOf("Edit4")},
+                                             SliderValueBox{IdOf("ScrollBar5"), IdOf("Edit5")}};
+
+// The readout's new text is announced once the sliders have come to rest
+// this long, not at every step of a drag or a held key.
+inline constexpr int ReadoutAnnouncementDelayMs = 700;
 
 }  // namespace stern

@@ -5,21 +5,8 @@
 // It owns the model state, the raster and the two background pictures; the
 // front-end owns the controls and reaches them through FormShell.
 //
-// A front-end:
-//   1. chooses the user's catalogue (ChooseCatalogue), builds its controls by
-//      walking Form1Controls in order, each in its start state (start
-//      positions, check states, visibility) with its caption in that
-//      language, names them for screen readers (AccessibleTexts) and sets
-//      the TabOrder;
-//   2. decodes the two background pictures and creates Form1Logic with them
-//      and the catalogue;
-//   3. calls FormCreate() once;
-//   4. only then connects each control's event (ControlDesign::Event) to
-//      Run(event): a slider's change of position from any source but
-//      SetSliderPosition, a click of a button or check box after its checked
-//      state has changed;
-//   5. calls FormActivate() whenever the window becomes active (the page:
-//      once it is shown); only the first call runs the handler.
+// A front-end creates it through StartForm1 (Form1Start.h), which runs the
+// start-up in its order.
 
 #include <memory>
 

@@ -16,11 +16,11 @@ OrbitProjection MakeOrbitProjection(const OrbitState& state) {
     using Real = long double;
     OrbitProjection p;
     p.FocalDistance = FocalDistance(state);
-    p.CosPeriastron = std::cos(Real(state.PeriastronAngle));
-    p.SinPeriastron = std::sin(Real(state.PeriastronAngle));
-    p.CosInclination = std::cos(Real(state.Inclination));
-    p.CosNode = std::cos(Real(state.NodeAngle));
-    p.SinNode = std::sin(Real(state.NodeAngle));
+    p.CosPeriastron = MakeExtendedConstant(std::cos(Real(state.PeriastronAngle)));
+    p.SinPeriastron = MakeExtendedConstant(std::sin(Real(state.PeriastronAngle)));
+    p.CosInclination = MakeExtendedConstant(std::cos(Real(state.Inclination)));
+    p.CosNode = MakeExtendedConstant(std::cos(Real(state.NodeAngle)));
+    p.SinNode = MakeExtendedConstant(std::sin(Real(state.NodeAngle)));
     return p;
 }
 

@@ -7,6 +7,7 @@
 
 #include "CheckedInteger.h"
 #include "Constants.h"
+#include "ExtendedProducts.h"
 #include "OrbitState.h"
 
 namespace stern {
@@ -27,9 +28,11 @@ struct PixelPoint {
 // three angles taken once (in extended precision) instead of per point.
 struct OrbitProjection {
     double FocalDistance = 0.0;  // c = a * e, stored as a double
-    long double CosPeriastron = 1.0L, SinPeriastron = 0.0L;
-    long double CosInclination = 1.0L;
-    long double CosNode = 1.0L, SinNode = 0.0L;
+    ExtendedConstant CosPeriastron = MakeExtendedConstant(1.0L);
+    ExtendedConstant SinPeriastron = MakeExtendedConstant(0.0L);
+    ExtendedConstant CosInclination = MakeExtendedConstant(1.0L);
+    ExtendedConstant CosNode = MakeExtendedConstant(1.0L);
+    ExtendedConstant SinNode = MakeExtendedConstant(0.0L);
 };
 
 // c = a * e, the distance from the ellipse's middle to its focus, evaluated
@@ -41,19 +44,22 @@ OrbitProjection MakeOrbitProjection(const OrbitState& state);
 // Projects the point (x, y) of the ellipse, centred at its middle with the
 // major axis along x, onto the sky.
 inline SkyPoint ProjectOrbitPoint(const OrbitProjection& p, double x, double y) {
-    using Real = long double;
     const double c = p.FocalDistance;
     // Move the origin to the focus, turn by omega within the plane, tilt the
     // plane (its second axis foreshortened by cos i), then turn the whole
     // figure by Omega about the focus and move back by c. Each named step is
-    // stored as a double; that rounding is part of the drawn pixels.
-    const double dx = static_cast<double>(Real(x) - Real(c));
-    const double u = static_cast<double>(p.CosPeriastron * dx - p.SinPeriastron * y);
-    const double v = static_cast<double>(p.SinPeriastron * dx + p.CosPeriastron * y);
-    const double w = static_cast<double>(p.CosInclination * v);
+    // evaluated in extended precision and stored as a double; that rounding
+    // is part of the drawn pixels. A difference k1 d1 - k2 d2 is taken as
+    // k1 d1 + k2 (-d2), which rounds the same in every format.
+    const double dx = RoundedDifference(x, c);
+    const SplitDouble dxParts = Split(dx), yParts = Split(y);
+    const double u = RoundedDot(p.CosPeriastron, dxParts, p.SinPeriastron, Negated(yParts));
+    const double v = RoundedDot(p.SinPeriastron, dxParts, p.CosPeriastron, yParts);
+    const double w = RoundedProduct(p.CosInclination, Split(v));
+    const SplitDouble uParts = Split(u), wParts = Split(w);
     SkyPoint sky;
-    sky.X = static_cast<double>((p.CosNode * u - p.SinNode * w) + c);
-    sky.Y = static_cast<double>(p.SinNode * u + p.CosNode * w);
+    sky.X = RoundedDotPlus(p.CosNode, uParts, p.SinNode, Negated(wParts), c);
+    sky.Y = RoundedDot(p.SinNode, uParts, p.CosNode, wParts);
     return sky;
 }
 

@@ -15,9 +15,18 @@ struct MeasuredPositions {
     std::array<ScenePoint, MeasuredPositionCount> Points{};
 };
 
-// Reads the embedded table once and maps every position with
-// SkyOffsetToScene, as the picture's markers are placed. Throws
-// std::runtime_error if the table does not hold exactly 96 positions.
+// An epoch's offset from Sgr A* on the sky, in mas.
+struct SkyOffset {
+    double RaMas = 0.0;
+    double DecMas = 0.0;
+};
+
+// The offsets of the data file, checked and compiled in when the program is
+// built (readout/EmbedPositions.cmake).
+const std::array<SkyOffset, MeasuredPositionCount>& MeasuredSkyOffsets();
+
+// Every position mapped with SkyOffsetToScene, as the picture's markers are
+// placed.
 MeasuredPositions LoadMeasuredPositions();
 
 }  // namespace stern

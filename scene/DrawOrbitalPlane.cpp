@@ -25,8 +25,9 @@ RotatedPoint RotateAboutFocus(const OrbitProjection& p, double x, double y) {
     using Real = long double;
     const Real dx = Real(x) - Real(FocusX);
     const Real dy = Real(y) - Real(FocusY);
-    return {static_cast<double>(p.CosNode * dx - p.SinNode * dy + Real(FocusX)),
-            static_cast<double>(p.SinNode * dx + p.CosNode * dy + Real(FocusY))};
+    const Real cosNode = p.CosNode.Value, sinNode = p.SinNode.Value;
+    return {static_cast<double>(cosNode * dx - sinNode * dy + Real(FocusX)),
+            static_cast<double>(sinNode * dx + cosNode * dy + Real(FocusY))};
 }
 
 OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
@@ -42,8 +43,8 @@ OrbitalPlaneOutline ComputeOrbitalPlaneOutline(const OrbitState& state,
     const std::int32_t x4 = CheckedAdd(RightSide, shift);
 
     // The long edge lies on the near side: below the focus row for i < 90 deg.
-    const std::int32_t nearY = RoundToInt(projection.CosInclination * HalfDepth + FocusY);
-    const std::int32_t farY = RoundToInt(FocusY - projection.CosInclination * HalfDepth);
+    const std::int32_t nearY = RoundToInt(projection.CosInclination.Value * HalfDepth + FocusY);
+    const std::int32_t farY = RoundToInt(FocusY - projection.CosInclination.Value * HalfDepth);
 
     OrbitalPlaneOutline outline;
     outline.Corners[0] = RotateToPixel(projection, x1, nearY);

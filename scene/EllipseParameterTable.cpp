@@ -12,8 +12,8 @@ EllipseParameterTable ComputeEllipseParameters() {
     double t = 0.0;
     for (EllipseParameter& entry : table) {
         entry.T = t;
-        entry.Cos = std::cos(Real(t));
-        entry.Sin = std::sin(Real(t));
+        entry.Cos = MakeExtendedConstant(std::cos(Real(t)));
+        entry.Sin = MakeExtendedConstant(std::sin(Real(t)));
         t = static_cast<double>(Real(t) + ParameterStep);
     }
     return table;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "orbit/Constants.h"
+#include "orbit/ExtendedProducts.h"
 
 namespace stern {
 
@@ -15,8 +16,8 @@ inline constexpr int OrbitPolylineVertices = 1257;
 // extended precision.
 struct EllipseParameter {
     double T = 0.0;
-    long double Cos = 1.0L;
-    long double Sin = 0.0L;
+    ExtendedConstant Cos = MakeExtendedConstant(1.0L);
+    ExtendedConstant Sin = MakeExtendedConstant(0.0L);
 };
 
 using EllipseParameterTable = std::array<EllipseParameter, OrbitPolylineVertices>;

@@ -22,28 +22,70 @@ class FillScaler {
     void Scale(const PictureView& source, const ScreenFill& fill, Colour* target,
                std::ptrdiff_t targetStride);
 
+    // The same pixels as Scale, for a source that changes a little at a
+    // time, like the drawing area's raster between two slider steps: where
+    // the last call wrote this target with this fill from a source of this
+    // size, only the target pixels whose source pixels changed are written
+    // again. Keeps a copy of the source to compare the next one with.
+    void ScaleChanges(const PictureView& source, const ScreenFill& fill, Colour* target,
+                      std::ptrdiff_t targetStride);
+
   private:
     static constexpr std::uint32_t WeightUnit = 1u << 16;
 
-    // The weights of one direction: target pixel i takes the source pixels
-    // First[i], First[i] + 1, ... with the weights Weights[Begin[i]] up to
-    // Weights[Begin[i + 1]] - 1, shares of the target pixel's area that add
-    // up to WeightUnit.
+    // The weights of one direction, Count per target pixel: target pixel i
+    // takes the source pixels Index[i * Count + k] with the weights
+    // Weights[i * Count + k], shares of the target pixel's area that add up
+    // to WeightUnit; where a pixel has fewer, the rest weigh nothing.
     struct Taps {
         std::int32_t Source = 0;
         std::int32_t Target = 0;
         std::int32_t PreScale = 0;
-        std::vector<std::int32_t> First;
-        std::vector<std::size_t> Begin;
+        std::int32_t Count = 0;
+        std::vector<std::int32_t> Index;
         std::vector<std::uint32_t> Weights;
+        // For each source pixel, the first and the last target pixel that
+        // takes it.
+        std::vector<std::int32_t> FirstTarget;
+        std::vector<std::int32_t> LastTarget;
 
         void Build(std::int32_t source, std::int32_t target, std::int32_t preScale);
     };
 
+    bool Prepare(const PictureView& source, const ScreenFill& fill);
+    void ScaleRow(const PictureView& source, std::int32_t row, std::int32_t from, std::int32_t to,
+                  Colour* out);
+    const std::uint64_t* AcrossRow(const PictureView& source, std::int32_t y, std::int32_t from,
+                                   std::int32_t to);
+    bool CompareWithLast(const PictureView& source);
+
     Taps columns_;
     Taps rows_;
-    // Every source row reduced across: three channel sums per target column.
-    std::vector<std::uint16_t> across_;
+    // A few source rows reduced across, for target columns [From, From + n):
+    // per column the red and blue sums in one word (red in the upper half)
+    // and the green sum in the next. Row y sits in slot y % rows_.Count,
+    // which is enough because each target row takes consecutive rows.
+    struct AcrossSlot {
+        std::int32_t Row = -1;
+        std::int32_t From = 0;
+        std::int32_t To = -1;
+        std::vector<std::uint64_t> Sums;
+    };
+    std::vector<AcrossSlot> across_;
+    // One target row's sums down the rows, in the same two words per column.
+    std::vector<std::uint64_t> sums_;
+
+    // The source, fill and target of the last call of ScaleChanges, and
+    // which blocks of blockWidth_ columns of each source row differ from
+    // that source, one bit each.
+    std::vector<Colour> last_;
+    std::int32_t lastWidth_ = 0;
+    std::int32_t lastHeight_ = 0;
+    ScreenFill lastFill_;
+    const Colour* lastTarget_ = nullptr;
+    std::ptrdiff_t lastStride_ = 0;
+    std::int32_t blockWidth_ = 1;
+    std::vector<std::uint64_t> changed_;
 };
 
 }  // namespace stern

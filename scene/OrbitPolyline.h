@@ -11,12 +11,11 @@ namespace stern {
 // each coordinate stored as a double, projected and mapped to its pixel.
 template <typename Visit>
 void ForEachOrbitVertex(const OrbitProjection& projection, const OrbitState& state, Visit&& visit) {
-    using Real = long double;
-    const Real a = state.SemiMajorAxis;
-    const Real b = state.SemiMinorAxis;
+    const SplitDouble a = Split(state.SemiMajorAxis);
+    const SplitDouble b = Split(state.SemiMinorAxis);
     for (const EllipseParameter& t : EllipseParameters()) {
-        const double x = static_cast<double>(t.Cos * a);
-        const double y = static_cast<double>(t.Sin * b);
+        const double x = RoundedProduct(t.Cos, a);
+        const double y = RoundedProduct(t.Sin, b);
         visit(PixelOf(projection, state, x, y));
     }
 }

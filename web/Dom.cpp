@@ -38,7 +38,13 @@ void Place(const val& element, int left, int top, int width, int height) {
     SetStyle(element, "height", Px(height));
 }
 
-EventHub::EventHub() { pageHub = this; }
+EventHub::EventHub() {
+    pageHub = this;
+    // Room for the free timer slots of any run (a held arrow's repeat and the
+    // readout's announcement at once, and a few more), so that the list never
+    // grows during a long session.
+    freeTimerIds_.reserve(16);
+}
 EventHub::~EventHub() {
     if (pageHub == this) pageHub = nullptr;
 }

@@ -2,9 +2,14 @@
 
 #include "web/WebShell.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "form/ChooseLanguage.h"
+#include "form/DecimalSeparatorChoice.h"
+#include "form/Form1Access.h"
+#include "form/PageText.h"
+#include "readout/ReadoutText.h"
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -17,37 +22,59 @@ DecodedPicture Decode(const BakedPicture& picture) {
 
 }  // namespace
 
-WebShell::WebShell() = default;
+WebShell::WebShell() {
+    // The readout's text and its announcement grow no more once shown, so
+    // that a long run allocates nothing for them.
+    valueTexts_[IdOf("Label11").Index].reserve(ReadoutTextCapacity);
+    announced_.reserve(2 * ReadoutTextCapacity);
+}
 WebShell::~WebShell() = default;
 
 void WebShell::Start() {
-    val document = Document();
+    // The page's language, chosen once before anything is built in it.
     texts_ = &ChooseCatalogue(UsableLanguages());
-    SetAttribute(document["documentElement"], "lang", std::string(texts_->Language));
+    StartForm1(*this, *this, logic_, *texts_);
+}
+
+void WebShell::BuildControls() {
+    SetAttribute(Document()["documentElement"], "lang", std::string(texts_->Language));
     for (std::size_t k = 0; k < ControlCount; ++k) Build(ControlId{static_cast<std::uint8_t>(k)});
+    Arrange();
+}
+
+void WebShell::DescribeControls() {
     Describe();
     SetTabOrder();
-    logic_ = std::make_unique<Form1Logic>(
-        *this, BackgroundPictures{Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)},
-        *texts_);
-    logic_->FormCreate();
-    // Only now, so that building the page ran no handler.
-    Connect();
+}
+
+BackgroundPictures WebShell::DecodeBackgrounds() {
+    return {Decode(BakedBlankPicture), Decode(BakedObservedOrbitPicture)};
+}
+
+void WebShell::WatchActivation() {
+    // The page follows the browser window's size and, once its faces have
+    // loaded, fits the texts again in them.
     FitToWindow();
+    // A phone's rotation, split screen, the on-screen keyboard and a pinch
+    // zoom change the visual viewport; a desktop window's resize the window.
     hub_.Listen(
         val::global("window"), "resize", [this](val) { FitToWindow(); }, true);
+    const val visualViewport = val::global("window")["visualViewport"];
+    if (!visualViewport.isUndefined() && !visualViewport.isNull()) {
+        hub_.Listen(
+            visualViewport, "resize", [this](val) { FitToWindow(); }, true);
+    }
     hub_.Listen(
-        document["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
-    FitTexts();
+        Document()["fonts"], "loadingdone", [this](val) { FitTexts(); }, true);
     // The window's first activation: when the page is first shown, now or,
     // for a page opened in a background tab, when that tab is brought up.
     hub_.Listen(
-        document, "visibilitychange",
+        Document(), "visibilitychange",
         [this](val) {
             if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
         },
         true);
-    if (document["visibilityState"].as<std::string>() == "visible") Activate();
+    if (Document()["visibilityState"].as<std::string>() == "visible") Activate();
 }
 
 void WebShell::Activate() {
@@ -81,6 +108,9 @@ void WebShell::SetText(ControlId valueBox, std::string_view text) {
     if (line.isUndefined())
         line = Element(valueBox).call<val>("querySelector", std::string("span"));
     line.set("textContent", shown);
+    for (const SliderValueBox& pair : SliderValueBoxes) {
+        if (pair.ValueBox == valueBox) SetAttribute(Element(pair.Slider), "aria-valuetext", shown);
+    }
 }
 
 void WebShell::SetVisible(ControlId control, bool visible) {
@@ -92,7 +122,7 @@ void WebShell::SetEnabled(ControlId control, bool enabled) {
     switch (Design(control).Kind) {
         case ControlKind::Slider:
             sliders_[control.Index]->SetEnabled(enabled);
-            element.set("tabIndex", enabled ? tabIndex_[control.Index] : -1);
+            element.set("tabIndex", enabled ? 0 : -1);
             break;
         case ControlKind::Button:
             element.set("disabled", !enabled);
@@ -116,14 +146,35 @@ void WebShell::SetEnabled(ControlId control, bool enabled) {
 void WebShell::SetFocus(ControlId control) { Focusable(control).call<void>("focus"); }
 
 std::string WebShell::DecimalSeparator() const {
-    // The browser's language, asked afresh each time: a change of the
-    // language shows with the next update. Its separator is looked up only
-    // when the language is another than last time.
-    const val language = val::global("navigator")["language"];
-    const std::string name = language.as<std::string>();
-    if (name == separatorLanguage_ && !separator_.empty()) return separator_;
-    separatorLanguage_ = name;
-    separator_ = SeparatorOf(language);
+    // The browser's languages, asked afresh each time: a change of them
+    // shows with the next update. The browser's own language first, then
+    // the user's list in its order; their separators are looked up only
+    // when the languages are others than last time.
+    const val navigator = val::global("navigator");
+    std::vector<std::string> tags;
+    const auto add = [&tags](const val& tag) {
+        if (!tag.isString()) return;
+        std::string name = tag.as<std::string>();
+        if (std::find(tags.begin(), tags.end(), name) == tags.end())
+            tags.push_back(std::move(name));
+    };
+    add(navigator["language"]);
+    const val list = navigator["languages"];
+    if (!list.isUndefined() && !list.isNull()) {
+        const int count = list["length"].as<int>();
+        for (int k = 0; k < count; ++k) add(list[k]);
+    }
+    std::string key;
+    for (const std::string& tag : tags) key += tag + '\n';
+    if (key == separatorLanguages_ && !separator_.empty()) return separator_;
+    std::vector<LanguageSeparator> languages;
+    for (const std::string& tag : tags) {
+        const val separator = val::module_property("sternSeparatorOf")(tag);
+        languages.push_back({tag, separator.isString() ? std::optional(separator.as<std::string>())
+                                                       : std::nullopt});
+    }
+    separatorLanguages_ = key;
+    separator_ = ChooseDecimalSeparator(languages);
     return separator_;
 }
 
@@ -134,17 +185,6 @@ std::vector<std::string> WebShell::UsableLanguages() {
     const int count = tags["length"].as<int>();
     for (int k = 0; k < count; ++k) languages.push_back(tags[k].as<std::string>());
     return languages;
-}
-
-std::string WebShell::SeparatorOf(const val& language) {
-    val format = val::global("Intl")["NumberFormat"].new_(language);
-    val parts = format.call<val>("formatToParts", 1.5);
-    const int count = parts["length"].as<int>();
-    for (int k = 0; k < count; ++k) {
-        if (parts[k]["type"].as<std::string>() == "decimal")
-            return parts[k]["value"].as<std::string>();
-    }
-    return ".";
 }
 
 void WebShell::ProcessPendingMessages() {

@@ -12,19 +12,21 @@
 #include <vector>
 
 #include "form/Form1Logic.h"
+#include "form/Form1Start.h"
 #include "form/FormShell.h"
 #include "web/Dom.h"
 #include "web/WebSlider.h"
 
 namespace stern::web {
 
-class WebShell final : public FormShell {
+class WebShell final : public FormShell, private Form1StartSteps {
   public:
     WebShell();
     ~WebShell();
 
-    // Builds the page, creates the logic and runs FormCreate, connects the
-    // events, and runs the first activation once the page is shown.
+    // Starts Form1 on the page (StartForm1): builds the page, creates the
+    // logic and runs FormCreate, connects the events, and runs the first
+    // activation once the page is shown.
     void Start();
 
     // FormShell.
@@ -45,14 +47,29 @@ class WebShell final : public FormShell {
     WebSlider* Slider(ControlId slider) const { return sliders_[slider.Index].get(); }
 
   private:
+    // The steps of the start.
+    void BuildControls() override;
+    void DescribeControls() override;
+    void FitTexts() override;
+    BackgroundPictures DecodeBackgrounds() override;
+    void ConnectEvents() override;
+    void WatchActivation() override;
+
     void Build(ControlId id);
+    // Puts each control into its parent in the tab order, which is then the
+    // document order; the stacking comes from the table through CSS.
+    void Arrange();
     val MakeElement(ControlId id);
     void ApplyFont(const val& element, ControlId id);
     void Describe();
     void SetTabOrder();
-    void Connect();
-    void FitTexts();
     void FitToWindow();
+    // The hint to turn a portrait device, until its user closes it.
+    void ShowTurnHint(bool shown);
+    // After the sliders have come to rest, the readout's text, if shown, is
+    // announced to screen readers once.
+    void ScheduleAnnouncement();
+    void Announce();
     // Shows the drawing at `preScale` canvas pixels per raster pixel, and
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
@@ -67,8 +84,6 @@ class WebShell final : public FormShell {
     val& Element(ControlId id) { return elements_[id.Index]; }
     // The focusable part: a check box's box, any other control itself.
     val Focusable(ControlId id) const;
-    // The decimal separator that Intl gives for a language.
-    static std::string SeparatorOf(const val& language);
     // The browser's languages, without the tags Intl rejects.
     static std::vector<std::string> UsableLanguages();
     // The name of a picture with text in the page's table, in the page's language.
@@ -80,7 +95,6 @@ class WebShell final : public FormShell {
     std::unique_ptr<Form1Logic> logic_;
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
-    std::array<int, ControlCount> tabIndex_{};
     val form_ = val::undefined();     // the scaled layout
     val canvas_ = val::undefined();   // PaintBox1
     val context_ = val::undefined();  // its 2D context
@@ -97,13 +111,18 @@ class WebShell final : public FormShell {
     // unchanged text is not written again.
     std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
     std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
-    // The separator of the browser language it was last asked for.
-    mutable std::string separatorLanguage_;
+    // The separator of the browser languages it was last asked for.
+    mutable std::string separatorLanguages_;
     mutable std::string separator_;
     std::deque<std::string> errors_;
     val errorBox_ = val::undefined();
     val focusBeforeError_ = val::undefined();
     bool closed_ = false;
+    val turnHint_ = val::undefined();
+    bool turnHintClosed_ = false;
+    val announcer_ = val::undefined();  // the polite live region
+    std::string announced_;
+    EventHub::Timer announcement_;
 };
 
 }  // namespace stern::web

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "form/Form1Access.h"
+#include "form/PageFit.h"
+#include "form/PageText.h"
 #include "form/TextFit.h"
+#include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
 #include "web/WebShell.h"
 
@@ -74,6 +78,7 @@ val WebShell::MakeElement(ControlId id) {
     const ControlDesign& design = Design(id);
     switch (design.Kind) {
         case ControlKind::Form:
+            return CreateElement("main");  // the program is the page's main landmark
         case ControlKind::Shape:
         case ControlKind::Panel:
         case ControlKind::Slider:
@@ -160,6 +165,19 @@ void WebShell::Build(ControlId id) {
         ApplyFont(element, id);
     }
     if (!design.VisibleAtStart) element.set("hidden", true);
+    // The stacking of the table, whatever the document order (Arrange).
+    if (const std::optional<ControlId> parent = ParentOf(id);
+        parent && design.Kind != ControlKind::Shape) {
+        SetStyle(element, "z-index", std::to_string(id.Index));
+    }
+    // An invisible hit area around a small control, for a finger.
+    if (const HitMargins m = Form1HitMargins()[id.Index]; m != HitMargins{}) {
+        AddClass(element, "hit-area");
+        SetStyle(element, "--hit-left", Px(m.Left));
+        SetStyle(element, "--hit-top", Px(m.Top));
+        SetStyle(element, "--hit-right", Px(m.Right));
+        SetStyle(element, "--hit-bottom", Px(m.Bottom));
+    }
 
     val document = Document();
     if (design.Kind == ControlKind::Form) {
@@ -176,15 +194,26 @@ void WebShell::Build(ControlId id) {
         SetStyle(element, "background-color", "transparent");  // the backdrop shows
         ApplyFont(element, id);
         document.set("title", Str(CaptionOf(id, *texts_)));
+        // The page's heading, for screen readers: the window's title.
+        val heading = CreateElement("h1");
+        AddClass(heading, "screen-reader-only");
+        std::string_view title = CaptionOf(id, *texts_);
+        while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+        heading.set("textContent", Str(title));
+        element.call<void>("appendChild", heading);
+        // What a screen reader says politely once the sliders rest.
+        announcer_ = CreateElement("div");
+        announcer_.set("id", std::string("ReadoutAnnouncement"));
+        AddClass(announcer_, "screen-reader-only");
+        SetAttribute(announcer_, "role", "status");
+        SetAttribute(announcer_, "aria-live", "polite");
+        element.call<void>("appendChild", announcer_);
         document["body"].call<void>("appendChild", element);
         form_ = element;
     } else if (design.Kind == ControlKind::Shape) {
         // The backdrop fills the whole browser window behind the scaled
         // layout, as it fills the desktop window's client area.
         document["body"].call<void>("insertBefore", element, form_);
-    } else {
-        const std::optional<ControlId> parent = ParentOf(id);
-        elements_[parent->Index].call<void>("appendChild", element);
     }
     elements_[id.Index] = element;
 
@@ -203,14 +232,48 @@ void WebShell::Build(ControlId id) {
     }
 }
 
+void WebShell::Arrange() {
+    // A subtree's place in the tab order is that of its first control in
+    // it; subtrees without one (labels, pictures) keep the table's order
+    // before the others.
+    const auto tabPlace = [](ControlId id) {
+        std::ptrdiff_t first = -1;
+        for (std::size_t k = 0; k < TabOrder.size(); ++k) {
+            for (std::optional<ControlId> c = TabOrder[k]; c; c = ParentOf(*c)) {
+                if (*c == id) {
+                    first = static_cast<std::ptrdiff_t>(k);
+                    break;
+                }
+            }
+            if (first >= 0) break;
+        }
+        return first;
+    };
+    for (std::size_t p = 0; p < ControlCount; ++p) {
+        std::vector<ControlId> children;
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            const ControlId id{static_cast<std::uint8_t>(k)};
+            if (Form1Controls[k].Parent == Form1Controls[p].Name &&
+                Form1Controls[k].Kind != ControlKind::Shape) {
+                children.push_back(id);
+            }
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [&](ControlId a, ControlId b) { return tabPlace(a) < tabPlace(b); });
+        for (const ControlId child : children)
+            elements_[p].call<void>("appendChild", Element(child));
+    }
+}
+
 void WebShell::Describe() {
     for (const AccessibleText& text : AccessibleTexts(*texts_)) {
         val element = Focusable(text.Control);
-        if (Design(text.Control).Kind == ControlKind::Picture ||
-            Design(text.Control).Kind == ControlKind::PaintBox) {
+        const ControlKind kind = Design(text.Control).Kind;
+        if (kind == ControlKind::Picture || kind == ControlKind::PaintBox)
             SetAttribute(element, "role", "img");
-        }
-        SetAttribute(element, "aria-label", text.Name);
+        if (kind == ControlKind::Panel) SetAttribute(element, "role", "group");
+        // Without a name the control's own text names it, as it changes.
+        if (!text.Name.empty()) SetAttribute(element, "aria-label", text.Name);
         if (text.Description.empty()) continue;
         // The description in a hidden element that screen readers read out.
         val description = CreateElement("span");
@@ -225,12 +288,9 @@ void WebShell::Describe() {
 }
 
 void WebShell::SetTabOrder() {
-    int index = 1;
-    for (const ControlId id : TabOrder) {
-        tabIndex_[id.Index] = index;
-        Focusable(id).set("tabIndex", index);
-        ++index;
-    }
+    // The document order is the tab order (Arrange); every control in it
+    // is reachable, the value boxes too, as on the desktop.
+    for (const ControlId id : TabOrder) Focusable(id).set("tabIndex", 0);
 }
 
 val WebShell::Focusable(ControlId id) const {
@@ -239,14 +299,17 @@ val WebShell::Focusable(ControlId id) const {
     return elements_[id.Index];
 }
 
-void WebShell::Connect() {
+void WebShell::ConnectEvents() {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const Handler handler = Design(id).Event;
         if (handler == Handler::None) continue;
         switch (Design(id).Kind) {
             case ControlKind::Slider:
-                sliders_[k]->OnChange([this, handler] { Forward(handler); });
+                sliders_[k]->OnChange([this, handler] {
+                    Forward(handler);
+                    ScheduleAnnouncement();
+                });
                 break;
             // "change" comes after the checked state has changed, by mouse
             // or keyboard.
@@ -262,6 +325,20 @@ void WebShell::Connect() {
 
 void WebShell::Forward(Handler handler) {
     if (!closed_) logic_->Run(handler);
+}
+
+void WebShell::ScheduleAnnouncement() {
+    hub_.Cancel(announcement_);
+    announcement_ = hub_.After(ReadoutAnnouncementDelayMs, [this] { Announce(); });
+}
+
+void WebShell::Announce() {
+    constexpr ControlId readout = IdOf("Label11");
+    if (closed_ || Element(readout)["hidden"].as<bool>()) return;
+    const std::string said = ReadoutAnnouncement(valueTexts_[readout.Index]);
+    if (said == announced_) return;
+    announced_.assign(said);  // within its reserved capacity
+    announcer_.set("textContent", announced_);
 }
 
 // --- Fitting texts and the page -------------------------------------------------
@@ -288,23 +365,29 @@ void WebShell::FitTexts() {
 }
 
 void WebShell::FitToWindow() {
-    // The whole layout, uniformly scaled to the largest size that fits the
-    // window, centred on whole device pixels; never cut off and never
-    // distorted.
+    // What the user sees: the visual viewport, which a mobile browser keeps
+    // at the screen's size, where innerWidth follows the page's content;
+    // the layout itself is fixed and never widens the page.
     val window = val::global("window");
-    const double width = window["innerWidth"].as<double>();
-    const double height = window["innerHeight"].as<double>();
     const double devicePixels = window["devicePixelRatio"].as<double>();
-    const double scale = std::min(width / layoutWidth_, height / layoutHeight_);
-    if (!(scale > 0.0) || !(devicePixels > 0.0)) return;
-    const auto onDevicePixel = [devicePixels](double css) {
-        return std::floor(css * devicePixels) / devicePixels;
-    };
-    const double left = onDevicePixel(std::max(0.0, (width - scale * layoutWidth_) / 2.0));
-    const double top = onDevicePixel(std::max(0.0, (height - scale * layoutHeight_) / 2.0));
+    PageViewport seen{0.0, 0.0, 1.0, devicePixels};
+    const val visual = window["visualViewport"];
+    if (!visual.isUndefined() && !visual.isNull()) {
+        seen.Width = visual["width"].as<double>();
+        seen.Height = visual["height"].as<double>();
+        seen.PinchScale = visual["scale"].as<double>();
+    } else {
+        const val root = Document()["documentElement"];
+        seen.Width = root["clientWidth"].as<double>();
+        seen.Height = root["clientHeight"].as<double>();
+    }
+    const PageFit page = FitPage(seen, layoutWidth_, layoutHeight_);
+    if (!(page.Scale > 0.0)) return;
+    const double scale = page.Scale, left = page.Left, top = page.Top;
     SetStyle(form_, "transform",
              "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
                  std::to_string(scale) + ")");
+    ShowTurnHint(page.SuggestTurning);
     // The drawing area's edges on the screen, in device pixels, planned by
     // the same rule as the desktop's.
     int placeLeft = 0, placeTop = 0;
@@ -332,6 +415,33 @@ void WebShell::FitToWindow() {
         hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
     }
+}
+
+void WebShell::ShowTurnHint(bool shown) {
+    if (turnHintClosed_ || closed_) shown = false;
+    if (turnHint_.isUndefined()) {
+        if (!shown) return;
+        // Over the free band above the layout, never over the program, and
+        // closable; a landmark of its own beside the program's.
+        turnHint_ = CreateElement("aside");
+        turnHint_.set("id", std::string("TurnHint"));
+        AddClass(turnHint_, "turn-hint");
+        SetAttribute(turnHint_, "aria-label", std::string((*texts_)(TurnDeviceHintName)));
+        val text = CreateElement("p");
+        text.set("textContent", std::string((*texts_)(TurnDeviceHint)));
+        val close = CreateElement("button");
+        SetAttribute(close, "type", "button");
+        SetAttribute(close, "aria-label", std::string((*texts_)(TurnDeviceHintClose)));
+        close.set("textContent", std::string(TurnDeviceHintCloseCaption));
+        turnHint_.call<void>("appendChild", text);
+        turnHint_.call<void>("appendChild", close);
+        Document()["body"].call<void>("appendChild", turnHint_);
+        hub_.Listen(close, "click", [this](val) {
+            turnHintClosed_ = true;
+            ShowTurnHint(false);
+        });
+    }
+    turnHint_.set("hidden", !shown);
 }
 
 void WebShell::ShowPictures(int resolution) {

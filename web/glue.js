@@ -1,6 +1,7 @@
 // The page's few bridges from the browser into the C++ shell: events and
 // timers are forwarded by number to sternDispatch, and a raster is put on a
-// canvas. Nothing else happens here; every decision is made in C++.
+// canvas. Besides them only the start: the module is compiled from the bytes
+// in the page, and a start that fails shows why instead of a blank page.
 Module['sternListen'] = function (target, type, id, passive) {
   target.addEventListener(type, function (event) {
     Module['sternDispatch'](id, event);
@@ -27,12 +28,108 @@ Module['sternPaint'] = function (context, address, width, height) {
   var bytes = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
   context.putImageData(new ImageData(bytes, width, height), 0, 0);
 };
-// The module is inside this script (a data: address); it is compiled from
-// those bytes directly, so the page never asks fetch for it, which its
-// Content-Security-Policy forbids.
+// The decimal separator Intl formats a language with, or null where Intl
+// rejects the tag (a C locale reports "C") or does not have the language.
+Module['sternSeparatorOf'] = function (tag) {
+  try {
+    if (typeof tag !== 'string' || Intl.NumberFormat.supportedLocalesOf([tag]).length === 0) return null;
+    var parts = new Intl.NumberFormat(tag).formatToParts(1.5);
+    for (var k = 0; k < parts.length; ++k) {
+      if (parts[k].type === 'decimal') return parts[k].value;
+    }
+  } catch (error) {
+    // A tag Intl rejects is no language to format with.
+  }
+  return null;
+};
+
+// --- The start ----------------------------------------------------------------
+
+// Replaces whatever the page has built with the reason it cannot start; the
+// first failure is the one shown. The texts come with the page
+// (SternStartTexts), as the module that has the others may never run.
+var sternStarted = false;
+var sternFailed = false;
+// The texts in the language the module would choose (ChooseCatalogue): the
+// first usable browser language that has texts; English when the browser
+// names languages but none of them, German when it names none.
+function sternStartLanguage(tags) {
+  var named = false;
+  var usable = Module['sternUsableLanguages'](tags);
+  for (var k = 0; k < usable.length; ++k) {
+    var primary = /^[A-Za-z]{2,3}(?=$|[-_.@])|^[A-Za-z]{5,8}(?=$|[-_.@])/.exec(usable[k]);
+    if (!primary || primary[0].toLowerCase() === 'posix') continue;
+    named = true;
+    var language = primary[0].toLowerCase();
+    if (Object.prototype.hasOwnProperty.call(SternStartTexts, language)) return language;
+  }
+  return named && SternStartTexts.en ? 'en' : 'de';
+}
+function sternFailStart(reason, error) {
+  if (sternStarted || sternFailed) return;
+  sternFailed = true;
+  var language = sternStartLanguage(navigator.languages);
+  var texts = SternStartTexts[language];
+  document.documentElement.setAttribute('lang', language);
+  var body = document.body;
+  while (body.firstChild) body.removeChild(body.firstChild);
+  var page = document.createElement('main');
+  page.id = 'StartFailure';
+  page.className = 'end-page';
+  var heading = document.createElement('h1');
+  heading.textContent = texts.heading;
+  var why = document.createElement('p');
+  why.setAttribute('role', 'alert');
+  why.textContent = texts[reason];
+  page.appendChild(heading);
+  page.appendChild(why);
+  if (error !== undefined && error !== null) {
+    var detail = document.createElement('p');
+    detail.className = 'start-failure-detail';
+    detail.textContent = texts.detailPrefix + String(error && error.message ? error.name + ': ' + error.message : error);
+    page.appendChild(detail);
+  }
+  body.appendChild(page);
+}
+Module['sternFailStart'] = sternFailStart;
+// An abort of the runtime during the start (and WebAssembly missing, which
+// the runtime reports so).
+Module['onAbort'] = function (what) { sternFailStart(typeof WebAssembly === 'object' ? 'start' : 'noWebAssembly', what); };
+// main has returned: the program runs, and what fails later is its own.
+Module['postRun'] = [function () { sternStarted = true; }];
+
+// The module's bytes, which the page holds in base64 (SternModule).
+Module['sternModuleBytes'] = function () {
+  var text = atob(SternModule);
+  var bytes = new Uint8Array(text.length);
+  for (var k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
+  return bytes;
+};
+// The documented hook of the runtime for compiling the module oneself: the
+// page never asks fetch for it, which its Content-Security-Policy forbids.
+// Compiling and instantiating are separate steps so that a failure says
+// which one failed; receiving the instance runs main, whose exceptions end
+// here too.
 Module['instantiateWasm'] = function (imports, receive) {
-  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (result) {
-    receive(result.instance, result.module);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    sternFailStart('noWebAssembly');
+    return {};
+  }
+  var stage = 'compile';
+  Promise.resolve().then(function () {
+    return WebAssembly.compile(Module['sternModuleBytes']());
+  }).then(function (module) {
+    stage = 'instantiate';
+    return WebAssembly.instantiate(module, imports).then(function (instance) {
+      stage = 'start';
+      receive(instance, module);
+    });
+  }).catch(function (error) {
+    sternFailStart(stage, error);
   });
   return {};
 };
+if (typeof WebAssembly !== 'object') {
+  // The runtime below needs WebAssembly even to report its absence.
+  sternFailStart('noWebAssembly');
+}

@@ -5,6 +5,8 @@
 
 #ifdef STERN_WEB_TEST_HOOKS
 #include <emscripten/bind.h>
+#include <emscripten/heap.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -21,10 +23,19 @@ bool WidenSlider(const std::string& name, int min, int max) {
     return true;
 }
 
+// The module's memory, for the storm: its size and the bytes in use.
+emscripten::val Memory() {
+    emscripten::val memory = emscripten::val::object();
+    memory.set("size", static_cast<double>(emscripten_get_heap_size()));
+    memory.set("used", static_cast<double>(mallinfo().uordblks));
+    return memory;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(stern_test_hooks) {
     emscripten::function("sternTestWidenSlider", &WidenSlider);
+    emscripten::function("sternTestMemory", &Memory);
 }
 #endif
 
@@ -34,5 +45,13 @@ int main() {
     testedShell = &shell;
 #endif
     shell.Start();
+#ifdef STERN_WEB_TEST_HOOKS
+    // A start that throws once the page is built; the page must not stay
+    // half alive.
+    const emscripten::val fault = emscripten::val::global("window")["sternTestStartFault"];
+    if (fault.isString() && fault.as<std::string>() == "start") {
+        emscripten::val::global("sternTestNoSuchFunction")();
+    }
+#endif
     return 0;
 }

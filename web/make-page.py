@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Puts the web edition into one self-contained HTML file.
 
-    make-page.py [--check] OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js
+    make-page.py [--check] OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js MODULE.wasm START-TEXTS.json
                  face=FAMILY|BOLD|ITALIC|FONT.ttf ... KEY=PICTURE.png ...
 
-The script (with the WebAssembly module inside it), the style, the faces and
-the pictures are all written into the page, so it needs no other file and no
+The script, the WebAssembly module (in base64, compiled by the script), the
+texts of a failed start, the style, the faces and the pictures are all
+written into the page, so it needs no other file and no
 network. The build passes the faces and pictures that form/BuiltInFiles.h
 lists; every one is required. The same inputs give the same bytes: with
 --check, the page is made again and compared with OUTPUT.html, which is
@@ -54,10 +55,10 @@ def main():
     check = args[:1] == ['--check']
     if check:
         args = args[1:]
-    output, template, style, script = args[:4]
+    output, template, style, script, module, start_texts = args[:6]
     pictures = {}
     fonts = []
-    for arg in args[4:]:
+    for arg in args[6:]:
         name, value = arg.split('=', 1)
         if not os.path.exists(value.split('|')[-1]):
             sys.exit(f'missing: {value}')
@@ -78,6 +79,12 @@ def main():
     page = page.replace('/*FONTS*/', '\n'.join(fonts))
     page = page.replace('/*STYLE*/', open(style, encoding='utf-8').read())
     page = page.replace('/*PICTURES*/', 'var SternPictures = ' + json.dumps(pictures) + ';')
+    # The module in base64, which the script compiles itself, and the texts
+    # the page shows when it cannot start, which it needs before the module.
+    with open(module, 'rb') as f:
+        page = page.replace('/*MODULE*/', 'var SternModule = "' + base64.b64encode(f.read()).decode('ascii') + '";')
+    with open(start_texts, encoding='utf-8') as f:
+        page = page.replace('/*START-TEXTS*/', 'var SternStartTexts = ' + json.dumps(json.load(f), ensure_ascii=False) + ';')
     page = page.replace('/*SCRIPT*/', code)
     data = page.encode('utf-8')
     if len(data) > MAX_SIZE:

@@ -3,6 +3,7 @@
 // with both switches, the texts of the acceptance, covered by the tip panel,
 // described for screen readers, and the scene's pixels untouched by it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -114,6 +115,25 @@ class ReadoutLabel : public QObject {
         widgets::Button(*form_, "Button1")->click();
         QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
         QVERIFY(widgets::Panel(*form_, "Panel2")->grab().toImage() != without);
+    }
+
+    // A screen reader hears the values: through the accessibility interface
+    // (what AT-SPI asks), the label's name is its current text.
+    void screenReadersHearTheCurrentValues() {
+        OpenProgram();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        QLabel* readout = widgets::Label(*form_, "Label11");
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(readout);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(QAccessible::Name), readout->text());
+        MoveToTheTip();
+        const QString name = label->text(QAccessible::Name);
+        QVERIFY2(name.contains(Expected("3,0 mas", "3,0 mas")) &&
+                     name.contains(Expected("4,2 Mio. Sonnenmassen", "4,2 million solar masses")),
+                 qPrintable(name));
+        const std::string_view shown = form_->Texts()(ReadoutDescription);
+        const QString description = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+        QCOMPARE(label->text(QAccessible::Description), description);
     }
 
     // The readout is beside the scene, never in it: the drawing area shows

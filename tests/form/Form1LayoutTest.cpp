@@ -113,7 +113,9 @@ TEST(Form1Layout, EveryControlWithContentHasAnAccessibleName) {
     std::set<std::uint8_t> named;
     for (const AccessibleText& text : AccessibleTexts()) {
         EXPECT_TRUE(named.insert(text.Control.Index).second) << Design(text.Control).Name;
-        EXPECT_FALSE(text.Name.empty());
+        // Only a label is named by its own text.
+        EXPECT_TRUE(!text.Name.empty() || Design(text.Control).Kind == ControlKind::Label)
+            << Design(text.Control).Name;
     }
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlKind kind = Form1Controls[k].Kind;

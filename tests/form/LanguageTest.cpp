@@ -11,6 +11,7 @@
 #include "form/Form1Layout.h"
 #include "form/Form1Logic.h"
 #include "form/InfoText.h"
+#include "form/PageText.h"
 #include "form/TipText.h"
 
 namespace stern {
@@ -106,7 +107,10 @@ TEST(EnglishTexts, NothingIsLeftGerman) {
     ASSERT_EQ(german.size(), english.size());
     for (std::size_t k = 0; k < german.size(); ++k) {
         SCOPED_TRACE(std::string(Design(german[k].Control).Name));
-        if (!same.contains(german[k].Name)) {
+        // The readout has no name of its own: its current text names it.
+        if (german[k].Name.empty()) {
+            EXPECT_TRUE(english[k].Name.empty());
+        } else if (!same.contains(german[k].Name)) {
             EXPECT_NE(english[k].Name, german[k].Name);
         }
         if (!german[k].Description.empty()) {
@@ -124,6 +128,16 @@ TEST(EnglishTexts, TipInfoAndReadout) {
     EXPECT_EQ(TextsToFit(IdOf("Label11"), English()),
               (std::vector<std::string>{"Deviation from measurements:", "Mass of the black hole:",
                                         "0,000029 million solar masses", "8888 mas"}));
+}
+
+// The page's own texts: a failed start and the turn hint.
+TEST(EnglishTexts, ThePagesTexts) {
+    EXPECT_EQ(English()(StartFailureHeading), "Stern S2 cannot start in this browser.");
+    for (const char* text : {StartFailureNoWebAssembly, StartFailureCompile,
+                             StartFailureInstantiate, StartFailureStart, StartFailureDetailPrefix,
+                             TurnDeviceHint, TurnDeviceHintClose, TurnDeviceHintName}) {
+        EXPECT_NE(English()(text), std::string_view(text)) << text;
+    }
 }
 
 // The logic speaks its catalogue: the readout and a failing check's message.

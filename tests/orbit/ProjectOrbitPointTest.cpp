@@ -144,6 +144,49 @@ TEST(RoundToPixels, EqualsRoundingTheExactProduct) {
     }
 }
 
+// The projection as first written, every step in long double: the web
+// build's double-only way must store the same doubles, bit for bit, across
+// the slider space and for points on and far off the ellipse.
+SkyPoint ProjectInLongDouble(const OrbitState& state, double x, double y) {
+    using Real = long double;
+    const Real cw = std::cos(Real(state.PeriastronAngle)),
+               sw = std::sin(Real(state.PeriastronAngle));
+    const Real ci = std::cos(Real(state.Inclination));
+    const Real cn = std::cos(Real(state.NodeAngle)), sn = std::sin(Real(state.NodeAngle));
+    const double c = static_cast<double>(Real(state.SemiMajorAxis) * Real(state.Eccentricity));
+    const double dx = static_cast<double>(Real(x) - Real(c));
+    const double u = static_cast<double>(cw * dx - sw * y);
+    const double v = static_cast<double>(sw * dx + cw * y);
+    const double w = static_cast<double>(ci * v);
+    return {static_cast<double>((cn * u - sn * w) + c), static_cast<double>(sn * u + cn * w)};
+}
+
+TEST(ProjectOrbitPoint, StoresTheDoublesOfTheLongDoubleEvaluation) {
+    std::mt19937_64 random(20261218u);
+    const auto slider = [&](const SliderRange& range) {
+        return std::uniform_int_distribution<std::int32_t>(range.Min, range.Max)(random);
+    };
+    std::uniform_real_distribution<double> coordinate(-30.0, 30.0);
+    for (int n = 0; n < 2000; ++n) {
+        const OrbitState state = StateAt({slider(SliderPositions::EccentricityRange),
+                                          slider(SliderPositions::SemiMajorAxisRange),
+                                          slider(SliderPositions::PeriastronAngleRange),
+                                          slider(SliderPositions::InclinationRange),
+                                          slider(SliderPositions::NodeAngleRange)});
+        const OrbitProjection projection = MakeOrbitProjection(state);
+        for (int k = 0; k < 10; ++k) {
+            const double x = k == 0 ? state.SemiMajorAxis : k == 1 ? 0.0 : coordinate(random);
+            const double y = k < 2 ? 0.0 : coordinate(random);
+            const SkyPoint expected = ProjectInLongDouble(state, x, y);
+            const SkyPoint actual = ProjectOrbitPoint(projection, x, y);
+            ASSERT_EQ(std::memcmp(&expected.X, &actual.X, sizeof(double)), 0)
+                << std::hexfloat << x << ", " << y;
+            ASSERT_EQ(std::memcmp(&expected.Y, &actual.Y, sizeof(double)), 0)
+                << std::hexfloat << x << ", " << y;
+        }
+    }
+}
+
 TEST(MapToPixel, RaisesRangeErrorForPointsBeyondThe32BitPlane) {
     OrbitState state = StateAt(SliderPositions{});
     EXPECT_THROW(MapToPixel(state, {1e9, 0.0}), RangeCheckError);

@@ -19,8 +19,8 @@ TEST(EllipseParameters, MatchTheAccumulatingLoopUpToTwoPi) {
     do {
         ASSERT_LT(k, table.size()) << "the loop runs past the table at t = " << t;
         EXPECT_EQ(table[k].T, t) << k;
-        EXPECT_EQ(table[k].Cos, std::cos(Real(t))) << k;
-        EXPECT_EQ(table[k].Sin, std::sin(Real(t))) << k;
+        EXPECT_EQ(table[k].Cos.Value, std::cos(Real(t))) << k;
+        EXPECT_EQ(table[k].Sin.Value, std::sin(Real(t))) << k;
         ++k;
         t = static_cast<double>(Real(t) + ParameterStep);
     } while (!(Real(t) > TwoPi));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "ReferenceFillScaler.h"
+#include "SceneFixture.h"
 #include "scene/FillScaler.h"
+#include "scene/RedrawScene.h"
 
 namespace stern {
 namespace {
@@ -68,6 +72,162 @@ TEST(FillScaler, ScalesANewRasterOfTheSameSize) {
     EXPECT_EQ(ScaleTo(source, 8, 4, 1.5, scaler).At(5, 2), White);
     source.assign(source.size(), BlackPixel);
     EXPECT_EQ(ScaleTo(source, 8, 4, 1.5, scaler).At(5, 2), BlackPixel);
+}
+
+// --- The same pixels as the first, plain algorithm ---------------------------
+
+// The place a raster of this size takes on a screen of this ratio.
+ScreenFill FillAt(std::int32_t width, std::int32_t height, double ratio) {
+    return PlanScreenFill({0.0, 0.0, width * ratio, height * ratio}, width, height);
+}
+
+struct Raster {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::vector<Colour> Pixels;
+    PictureView View() const { return {Pixels.data(), Width, Height, Width}; }
+};
+
+// Noise in every channel, so that a wrong weight or a mixed-up channel shows.
+Raster RandomRaster(std::int32_t width, std::int32_t height, std::mt19937& random) {
+    Raster raster{width, height, std::vector<Colour>(static_cast<std::size_t>(width * height))};
+    for (Colour& c : raster.Pixels) c = 0xFF000000u | (random() & 0xFFFFFFu);
+    return raster;
+}
+
+// A few changes of the kinds a redraw makes: single pixels, a row, a
+// column, a block, and the corners.
+void ChangeSome(Raster& raster, std::mt19937& random) {
+    const auto pick = [&](std::int32_t n) {
+        return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(n));
+    };
+    const auto set = [&](std::int32_t x, std::int32_t y) {
+        raster.Pixels[static_cast<std::size_t>(y * raster.Width + x)] =
+            0xFF000000u | (random() & 0xFFFFFFu);
+    };
+    switch (random() % 5) {
+        case 0:
+            for (int k = 0; k < 3; ++k) set(pick(raster.Width), pick(raster.Height));
+            break;
+        case 1:
+            for (std::int32_t x = 0, y = pick(raster.Height); x < raster.Width; ++x) set(x, y);
+            break;
+        case 2:
+            for (std::int32_t y = 0, x = pick(raster.Width); y < raster.Height; ++y) set(x, y);
+            break;
+        case 3: {
+            const std::int32_t left = pick(raster.Width), top = pick(raster.Height);
+            for (std::int32_t y = top; y < std::min(raster.Height, top + 5); ++y)
+                for (std::int32_t x = left; x < std::min(raster.Width, left + 7); ++x) set(x, y);
+            break;
+        }
+        default:
+            set(0, 0);
+            set(raster.Width - 1, raster.Height - 1);
+            break;
+    }
+}
+
+// Scale, and then ScaleChanges through a series of changed rasters, against
+// the plain algorithm after each step.
+void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, int changes) {
+    const ScreenFill fill = FillAt(raster.Width, raster.Height, ratio);
+    std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
+    FillScaler scaler;
+    scaler.Scale(raster.View(), fill, shown.data(), fill.Target.Width);
+    ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "Scale";
+    for (int step = 0; step < changes; ++step) {
+        if (step > 0) ChangeSome(raster, random);
+        scaler.ScaleChanges(raster.View(), fill, shown.data(), fill.Target.Width);
+        ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "after change " << step;
+    }
+}
+
+struct RasterCase {
+    const char* Name;
+    std::int32_t Width;
+    std::int32_t Height;
+    double Ratio;
+};
+
+void PrintTo(const RasterCase& c, std::ostream* out) { *out << c.Name; }
+
+class FillScalerAgainstReference : public ::testing::TestWithParam<RasterCase> {};
+
+// Seeded noise at the ratios of desktops and browsers, up and down, and at
+// sizes where one pixel of the target takes many or a fraction of one.
+TEST_P(FillScalerAgainstReference, GivesThePixelsOfThePlainAlgorithm) {
+    const RasterCase& c = GetParam();
+    std::mt19937 random(static_cast<std::uint32_t>(c.Width * 7919 + c.Height) +
+                        static_cast<std::uint32_t>(c.Ratio * 100));
+    ExpectReferencePixels(RandomRaster(c.Width, c.Height, random), c.Ratio, random, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeededRasters, FillScalerAgainstReference,
+    ::testing::Values(RasterCase{"at_1_25", 61, 43, 1.25}, RasterCase{"at_1_5", 61, 43, 1.5},
+                      RasterCase{"at_1_75", 61, 43, 1.75}, RasterCase{"at_2_5", 40, 31, 2.5},
+                      RasterCase{"at_3_3", 17, 13, 3.3}, RasterCase{"reduced_to_0_8", 61, 43, 0.8},
+                      RasterCase{"reduced_to_0_3", 64, 50, 0.3},
+                      RasterCase{"reduced_to_0_1_many_taps", 97, 89, 0.1},
+                      RasterCase{"one_pixel_at_1_5", 1, 1, 1.5},
+                      RasterCase{"one_row_at_1_25", 29, 1, 1.25},
+                      RasterCase{"one_column_at_1_75", 1, 29, 1.75},
+                      RasterCase{"drawing_area_at_1_5", 800, 594, 1.5}),
+    [](const ::testing::TestParamInfo<RasterCase>& param) {
+        return std::string(param.param.Name);
+    });
+
+// The scenes the program draws, one after another as slider steps make
+// them, at each fractional ratio of a desktop.
+TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
+    const SliderPositions steps[] = {{},
+                                     {591, 270, 0, 551, 0},
+                                     {591, 270, 0, 552, 0},
+                                     {884, 528, 663, 1339, 3180},
+                                     {0, 270, 0, 0, 0},
+                                     {1000, 700, 0, 0, 1800},
+                                     {591, 270, 0, 900, 0}};
+    for (const double ratio : {1.25, 1.5, 1.75}) {
+        testing::SceneFixture scene;
+        scene.Window.Switches = {true, true};
+        const ScreenFill fill = FillAt(800, 594, ratio);
+        std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
+                                  0u);
+        FillScaler scaler;
+        for (const SliderPositions& sliders : steps) {
+            scene.Window.Sliders = sliders;
+            RedrawScene(scene.Context);
+            const PictureView view{scene.Window.Shown.data(), 800, 594, 800};
+            scaler.ScaleChanges(view, fill, shown.data(), fill.Target.Width);
+            ASSERT_EQ(shown, testing::ReferenceFill(view, fill))
+                << "at " << ratio << " after the step to inclination " << sliders.Inclination;
+        }
+    }
+}
+
+// A new place, a new target or a new size starts afresh rather than keeping
+// pixels of the last one.
+TEST(FillScaler, ScalesAllAgainInANewPlaceOrTarget) {
+    std::mt19937 random(15);
+    const Raster raster = RandomRaster(30, 20, random);
+    FillScaler scaler;
+    const ScreenFill small = FillAt(30, 20, 1.5), large = FillAt(30, 20, 1.75);
+    std::vector<Colour> first(static_cast<std::size_t>(small.Target.Width * small.Target.Height),
+                              0u);
+    std::vector<Colour> second(static_cast<std::size_t>(large.Target.Width * large.Target.Height),
+                               0u);
+    std::vector<Colour> third(first.size(), 0u);
+    scaler.ScaleChanges(raster.View(), small, first.data(), small.Target.Width);
+    scaler.ScaleChanges(raster.View(), large, second.data(), large.Target.Width);
+    EXPECT_EQ(second, testing::ReferenceFill(raster.View(), large));
+    scaler.ScaleChanges(raster.View(), small, third.data(), small.Target.Width);
+    EXPECT_EQ(third, testing::ReferenceFill(raster.View(), small));
+    const Raster other = RandomRaster(20, 30, random);
+    const ScreenFill turned = FillAt(20, 30, 1.5);
+    std::vector<Colour> fourth(first.size(), 0u);
+    scaler.ScaleChanges(other.View(), turned, fourth.data(), turned.Target.Width);
+    EXPECT_EQ(fourth, testing::ReferenceFill(other.View(), turned));
 }
 
 }  // namespace

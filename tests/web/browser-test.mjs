@@ -6,38 +6,19 @@
 //
 //   node browser-test.mjs --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
 
-import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import {accessChecks} from './access-checks.mjs';
+import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {decodePng} from './png.mjs';
+import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {startChecks} from './start-checks.mjs';
+import {stormChecks} from './storm-checks.mjs';
 
 const options = Object.fromEntries(
     process.argv.slice(2).reduce((pairs, arg, k, all) => (k % 2 === 0 ? [...pairs, [arg.replace(/^--/, ''), all[k + 1]]] : pairs), []));
 const pagePath = path.resolve(options.page);
 const browserName = options.browser ?? 'chromium';
-
-// Slider positions P1..P5 and the two check boxes.
-const rasterCases = [
-  {name: 'start positions', p: [591, 270, 0, 550, 0], model: true, observed: false},
-  {name: 'start positions over the observed orbit', p: [591, 270, 0, 550, 0], model: true, observed: true},
-  {name: 'tip positions with both switches on', p: [884, 528, 663, 1339, 3180], model: true, observed: true},
-  {name: 'tip positions on white', p: [884, 528, 663, 1339, 3180], model: true, observed: false},
-  {name: 'model off over the observed orbit', p: [884, 528, 663, 1339, 3180], model: false, observed: true},
-  {name: 'model off on white', p: [591, 270, 0, 550, 0], model: false, observed: false},
-  {name: 'circle at the smallest axis', p: [0, 10, 0, 0, 0], model: true, observed: true},
-  {name: 'near-parabola edge-on at the largest axis', p: [999, 700, 1800, 900, 1800], model: true, observed: false},
-  {name: 'face-down plane turned', p: [300, 450, 2700, 1800, 900], model: true, observed: true},
-];
-const fileName = (name) => name.replace(/[^a-z0-9]+/gi, '-');
-
-function nativeRasters() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stern-native-'));
-  const input = rasterCases.map((c) => [fileName(c.name), ...c.p, +c.model, +c.observed].join(' ')).join('\n') + '\n';
-  execFileSync(path.resolve(options.native), [dir], {input});
-  return Object.fromEntries(rasterCases.map((c) => [c.name, fs.readFileSync(path.join(dir, fileName(c.name) + '.rgba'))]));
-}
 
 // --- What the page shows ------------------------------------------------------
 
@@ -97,17 +78,6 @@ async function setSwitch(page, id, on) {
 async function leaveInfo(page) {
   await clickControl(page, 'Button8');
   await page.waitForFunction(() => document.getElementById('Panel5').hidden);
-}
-
-function firstDifference(a, b) {
-  if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
-  for (let k = 0; k < a.length; k += 4) {
-    if (a.readUInt32BE(k) !== b.readUInt32BE(k)) {
-      const pixel = k / 4;
-      return `first at (${pixel % 800}, ${Math.floor(pixel / 800)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
-    }
-  }
-  return null;
 }
 
 function expect(condition, message) {
@@ -458,22 +428,25 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
   for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
   expectEqual(await page.$eval('#Label11', (e) => e.innerText),
       'Deviation from measurements:\n3.0 mas\nMass of the black hole:\n4.2 million solar masses', 'Label11');
-}, undefined, {languages, language}]);
+}, undefined, {languages: {languages, language}}]);
 
 // --- Running them -------------------------------------------------------------------
 
-const native = nativeRasters();
+const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
 let passed = 0, failed = 0;
 const only = options.only ? new RegExp(options.only) : null;
 try {
-  for (const [name, check, viewport, browserLanguages] of [...checks, ...scaledChecks, ...languageChecks]) {
+  for (const [name, check, viewport, setup = {}] of [...checks, ...scaledChecks, ...startChecks, ...deviceChecks,
+    ...accessChecks, ...stormChecks, ...languageChecks]) {
     if (only && !only.test(name)) continue;
-    const session = await openPage(browser, pagePath, browserName, viewport, browserLanguages);
+    if (setup.browsers && !setup.browsers.includes(browserName)) continue;
+    const started = Date.now();
+    const session = await openPage(browser, pagePath, browserName, viewport, setup);
     try {
       await check(session.page, native);
-      session.finish();
-      console.log(`ok      ${name}`);
+      if (setup.started !== false) session.finish();
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
       ++passed;
     } catch (error) {
       console.log(`FAILED  ${name}: ${error.message}`);

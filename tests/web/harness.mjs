@@ -27,11 +27,13 @@ export async function launchBrowser(name = 'chromium') {
 
 // Opens the page at one layout pixel per device pixel and waits for the
 // first scene. `finish()` throws if the page made a network request or
-// reported an error. `languages` gives the page other browser languages
-// than the browser's own ({languages: navigator.languages, language:
-// navigator.language or null}).
-export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737},
-                               languages = null) {
+// reported an error. `setup.beforeLoad(page)` runs before the page loads
+// (to change the browser's languages, say); `setup.languages` gives the
+// page other browser languages than the browser's own ({languages:
+// navigator.languages, language: navigator.language or null}); with
+// `setup.started === false` the page is not waited for, as when its start
+// is meant to fail.
+export async function openPage(browser, pagePath, name = 'chromium', viewport = {width: 1025, height: 737}, setup = {}) {
   const page = await browser.newPage();
   const problems = [];
   const address = 'file://' + pagePath;
@@ -60,15 +62,18 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
       return result;
     };
   });
-  if (languages) {
+  if (setup.languages) {
     await page.evaluateOnNewDocument((list, first) => {
       Object.defineProperty(Navigator.prototype, 'languages', {get: () => list, configurable: true});
       if (first) Object.defineProperty(Navigator.prototype, 'language', {get: () => first, configurable: true});
-    }, languages.languages, languages.language);
+    }, setup.languages.languages, setup.languages.language);
   }
   await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor ?? 1});
+  if (setup.beforeLoad) await setup.beforeLoad(page);
   await page.goto(address);
-  await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
+  if (setup.started !== false) {
+    await page.waitForFunction(() => (document.getElementById('Edit1')?.textContent ?? '') !== '');
+  }
   return {
     page,
     finish() {

@@ -1,0 +1,42 @@
+// The slider sets whose canvas the browser tests compare pixel for pixel
+// with the desktop build's raster, and those rasters, drawn by
+// stern-native-raster.
+
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+// Slider positions P1..P5 and the two check boxes.
+export const rasterCases = [
+  {name: 'start positions', p: [591, 270, 0, 550, 0], model: true, observed: false},
+  {name: 'start positions over the observed orbit', p: [591, 270, 0, 550, 0], model: true, observed: true},
+  {name: 'tip positions with both switches on', p: [884, 528, 663, 1339, 3180], model: true, observed: true},
+  {name: 'tip positions on white', p: [884, 528, 663, 1339, 3180], model: true, observed: false},
+  {name: 'model off over the observed orbit', p: [884, 528, 663, 1339, 3180], model: false, observed: true},
+  {name: 'model off on white', p: [591, 270, 0, 550, 0], model: false, observed: false},
+  {name: 'circle at the smallest axis', p: [0, 10, 0, 0, 0], model: true, observed: true},
+  {name: 'near-parabola edge-on at the largest axis', p: [999, 700, 1800, 900, 1800], model: true, observed: false},
+  {name: 'face-down plane turned', p: [300, 450, 2700, 1800, 900], model: true, observed: true},
+];
+const fileName = (name) => name.replace(/[^a-z0-9]+/gi, '-');
+
+// The raster of each case as R, G, B, A bytes, by the case's name.
+export function nativeRasters(program) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stern-native-'));
+  const input = rasterCases.map((c) => [fileName(c.name), ...c.p, +c.model, +c.observed].join(' ')).join('\n') + '\n';
+  execFileSync(path.resolve(program), [dir], {input});
+  return Object.fromEntries(rasterCases.map((c) => [c.name, fs.readFileSync(path.join(dir, fileName(c.name) + '.rgba'))]));
+}
+
+// Where two rasters first differ, or null where they are the same.
+export function firstDifference(a, b) {
+  if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
+  for (let k = 0; k < a.length; k += 4) {
+    if (a.readUInt32BE(k) !== b.readUInt32BE(k)) {
+      const pixel = k / 4;
+      return `first at (${pixel % 800}, ${Math.floor(pixel / 800)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
+    }
+  }
+  return null;
+}
