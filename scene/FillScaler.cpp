@@ -205,8 +205,7 @@ bool FillScaler::CompareWithLast(const PictureView& source) {
     const auto width = static_cast<std::size_t>(source.Width);
     const auto height = static_cast<std::size_t>(source.Height);
     // SameTargetAsLast has not yet taken this source's size.
-    const bool comparable =
-        lastKept_ && source.Width == lastWidth_ && source.Height == lastHeight_;
+    const bool comparable = lastKept_ && source.Width == lastWidth_ && source.Height == lastHeight_;
     lastKept_ = true;
     blockWidth_ = ChangeBlockWidth(source.Width);
     if (!comparable) {

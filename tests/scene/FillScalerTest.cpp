@@ -140,9 +140,9 @@ struct KeptCopy {
         Pixels.resize(width * static_cast<std::size_t>(source.Height));
         Changed.resize(static_cast<std::size_t>(source.Height));
         for (std::int32_t y = 0; y < source.Height; ++y) {
-            Changed[static_cast<std::size_t>(y)] =
-                CopyChangedBlocks(source.Row(y), Pixels.data() + static_cast<std::size_t>(y) * width,
-                                  source.Width, ChangeBlockWidth(source.Width));
+            Changed[static_cast<std::size_t>(y)] = CopyChangedBlocks(
+                source.Row(y), Pixels.data() + static_cast<std::size_t>(y) * width, source.Width,
+                ChangeBlockWidth(source.Width));
         }
         return Changed.data();
     }
@@ -271,8 +271,7 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
     std::mt19937 random(16);
     Raster raster = RandomRaster(45, 31, random);
     const ScreenFill fill = FillAt(45, 31, 1.5), other = FillAt(45, 31, 1.25);
-    std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
-                              0u);
+    std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
     std::vector<Colour> elsewhere(
         static_cast<std::size_t>(other.Target.Width * other.Target.Height), 0u);
     FillScaler scaler;
@@ -283,10 +282,10 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
     const struct {
         Call Kind;
         bool Elsewhere;
-    } calls[] = {{Call::Scale, false},   {Call::Known, false}, {Call::Known, false},
+    } calls[] = {{Call::Scale, false},   {Call::Known, false},   {Call::Known, false},
                  {Call::Changes, false}, {Call::Changes, false}, {Call::Known, false},
-                 {Call::Changes, false}, {Call::Known, true},  {Call::Known, false},
-                 {Call::Scale, true},    {Call::Known, true},  {Call::Changes, false}};
+                 {Call::Changes, false}, {Call::Known, true},    {Call::Known, false},
+                 {Call::Scale, true},    {Call::Known, true},    {Call::Changes, false}};
     for (std::size_t k = 0; k < std::size(calls); ++k) {
         ChangeSome(raster, random);
         const std::uint64_t* changed = kept.Take(raster.View());
