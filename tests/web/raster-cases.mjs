@@ -29,13 +29,14 @@ export function nativeRasters(program) {
   return Object.fromEntries(rasterCases.map((c) => [c.name, fs.readFileSync(path.join(dir, fileName(c.name) + '.rgba'))]));
 }
 
-// Where two rasters first differ, or null where they are the same.
-export function firstDifference(a, b) {
+// Where two rasters `width` pixels across first differ, or null where they
+// are the same.
+export function firstDifference(a, b, width = 800) {
   if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
   for (let k = 0; k < a.length; k += 4) {
     if (a.readUInt32BE(k) !== b.readUInt32BE(k)) {
       const pixel = k / 4;
-      return `first at (${pixel % 800}, ${Math.floor(pixel / 800)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
+      return `first at (${pixel % width}, ${Math.floor(pixel / width)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
     }
   }
   return null;
