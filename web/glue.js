@@ -177,8 +177,11 @@ Module['onAbort'] = function (what) { sternFailStart(typeof WebAssembly === 'obj
 // main has returned: the program runs, and what fails later is its own.
 Module['postRun'] = [function () { sternStarted = true; }];
 
-// The module's bytes, which the page holds in base64 (SternModule).
+// The module's bytes, which the page holds in base64 (SternModule): decoded
+// natively where the browser can, which takes a fraction of the time of the
+// loop through a decoded string and leaves no string for the collector.
 Module['sternModuleBytes'] = function () {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(SternModule);
   var text = atob(SternModule);
   var bytes = new Uint8Array(text.length);
   for (var k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
