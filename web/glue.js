@@ -21,19 +21,16 @@ Module['sternUsableLanguages'] = function (tags) {
     }
   });
 };
-// Writes the changed parts of the scene at `address` (R, G, B, A bytes,
+// Writes the changed part of the scene at `address` (R, G, B, A bytes,
 // width x height) into the canvas, each pixel a square of `scale` x `scale`
-// canvas pixels. The row masks at `changes` (two 32-bit words a row, low
-// bits first) mark the blocks of blockWidth pixels that changed, in rows
-// [top, bottom). A slider step changes a few pixels in most rows, where
-// the orbit crosses them: the rows are taken in bands, and each run of
-// changed blocks of a band is one putImageData of just its rectangle, far
-// less to write than the rectangle around all changes. At a scale above one
-// the enlarged scene is kept here, out of the module's memory, and only the
-// changed blocks are enlarged anew. The views are made again only when the
-// module's memory has grown (which detaches the old ones), the scene moved
-// or its size or scale changed.
-var SternBandRows = 16;
+// canvas pixels, in one putImageData of the rectangle around the changes
+// (dirtyX/Y/Width/Height), one call a scene even where nothing changed.
+// The row masks at `changes` (two 32-bit words a row, low bits first) mark
+// the blocks of blockWidth pixels that changed, in rows [top, bottom). At a
+// scale above one the enlarged scene is kept here, out of the module's
+// memory, and only the changed blocks are enlarged anew. The views are
+// made again only when the module's memory has grown (which detaches the
+// old ones), the scene moved or its size or scale changed.
 var sternCanvas = {buffer: null, address: 0, changes: 0, width: 0, height: 0, raster: null, pixels: null, masks: null,
   scale: 0, enlarged: null, big: null};
 function sternBit(low, high, block) {
@@ -84,28 +81,20 @@ Module['sternPaint'] = function (context, address, width, height, scale, changes
       }
     }
   }
-  for (var band = top; band < bottom; band += SternBandRows) {
-    var bandLow = 0, bandHigh = 0, firstRow = -1, lastRow = -1;
-    for (var r = band; r < Math.min(bottom, band + SternBandRows); ++r) {
-      if ((masks[2 * r] | masks[2 * r + 1]) === 0) continue;
-      bandLow |= masks[2 * r];
-      bandHigh |= masks[2 * r + 1];
-      if (firstRow < 0) firstRow = r;
-      lastRow = r;
-    }
-    for (var b = 0; firstRow >= 0 && b < 64;) {
-      if (!sternBit(bandLow, bandHigh, b)) {
-        ++b;
-        continue;
-      }
-      var start = b;
-      while (b < 64 && sternBit(bandLow, bandHigh, b)) ++b;
-      var left = start * blockWidth, right = Math.min(width, b * blockWidth);
-      if (left >= right) break;
-      context.putImageData(image, 0, 0, left * scale, firstRow * scale, (right - left) * scale,
-                           (lastRow + 1 - firstRow) * scale);
-    }
+  // One rectangle around every changed block, not one per run of them:
+  // with a hundred putImageData calls a scene WebKit's WebDriver loses
+  // commands now and then.
+  var allLow = 0, allHigh = 0;
+  for (var r = top; r < bottom; ++r) {
+    allLow |= masks[2 * r];
+    allHigh |= masks[2 * r + 1];
   }
+  var firstBlock = 0, lastBlock = 63;
+  while (firstBlock < 64 && !sternBit(allLow, allHigh, firstBlock)) ++firstBlock;
+  while (lastBlock >= firstBlock && !sternBit(allLow, allHigh, lastBlock)) --lastBlock;
+  var left = Math.min(width, firstBlock * blockWidth), right = Math.min(width, (lastBlock + 1) * blockWidth);
+  context.putImageData(image, 0, 0, left * scale, top * scale, Math.max(0, right - left) * scale,
+                       (bottom - top) * scale);
 };
 // The decimal separator Intl formats a language with, or null where Intl
 // rejects the tag (a C locale reports "C") or does not have the language.

@@ -11,7 +11,7 @@ import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {decodePng} from './png.mjs';
-import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
 
@@ -349,28 +349,8 @@ const canvasWindows = [
     {width: 1920, height: 1080}, 2, rasterCases.slice(0, 5)],
 ];
 
-// Where the canvas first differs from the raster with each pixel a square
-// of `factor` x `factor` canvas pixels, compared in the page, which is
-// sent only the raster.
 async function expectCanvas(page, raster, factor, what) {
-  const difference = await page.evaluate((text, k) => {
-    const canvas = document.getElementById('PaintBox1');
-    if (canvas.width !== 800 * k || canvas.height !== 594 * k) return `the canvas is ${canvas.width} x ${canvas.height}`;
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const bytes = atob(text);
-    for (let y = 0; y < canvas.height; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        const at = (y * canvas.width + x) * 4, from = (Math.floor(y / k) * 800 + Math.floor(x / k)) * 4;
-        for (let c = 0; c < 4; ++c) {
-          if (shown[at + c] !== bytes.charCodeAt(from + c)) {
-            const hex = (get) => [0, 1, 2, 3].map((i) => get(i).toString(16).padStart(2, '0')).join('');
-            return `first at (${x}, ${y}): ${hex((i) => shown[at + i])} against ${hex((i) => bytes.charCodeAt(from + i))}`;
-          }
-        }
-      }
-    }
-    return null;
-  }, raster.toString('base64'), factor);
+  const difference = await page.evaluate(canvasDifference, raster.toString('base64'), factor);
   return difference ? [`${what}: ${difference}`] : [];
 }
 
