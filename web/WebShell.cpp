@@ -10,6 +10,7 @@
 #include "form/Form1Access.h"
 #include "form/PageText.h"
 #include "readout/ReadoutText.h"
+#include "scene/RasterChanges.h"
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -192,14 +193,12 @@ void WebShell::ProcessPendingMessages() {
     // returned; there is nothing to wait for here.
 }
 
-void WebShell::ShowCopy(const OffscreenImage& image) {
-    // 0xFFRRGGBB in memory on a little-endian machine is B, G, R, A; the
-    // canvas wants R, G, B, A.
-    // Two pixels at a time in 64-bit words, which WebAssembly has natively;
-    // the raster's size is even, as the drawing area's 800 x 594.
-    const Colour* source = image.Data();
-    std::uint32_t* target = rgba_.data();
-    const std::size_t count = rgba_.size();
+namespace {
+
+// 0xFFRRGGBB in memory on a little-endian machine is B, G, R, A; the canvas
+// wants R, G, B, A. Two pixels at a time in 64-bit words, which WebAssembly
+// has natively.
+void ToCanvasOrder(const Colour* source, std::uint32_t* target, std::size_t count) {
     std::size_t k = 0;
     for (; k + 1 < count; k += 2) {
         std::uint64_t pair;
@@ -212,11 +211,39 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
         const std::uint32_t c = source[k];
         target[k] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
     }
-    const bool direct = preScale_ == 1;
-    val::module_property("sternPaint")(direct ? context_ : sourceContext_,
-                                       reinterpret_cast<std::uintptr_t>(target), image.Width(),
-                                       image.Height());
-    if (!direct) ShowSource();
+}
+
+}  // namespace
+
+void WebShell::ShowCopy(const OffscreenImage& image) {
+    // The scene shown is kept in canvas order; only the blocks of it that
+    // differ from the new one are written into the canvas, which at a
+    // slider step are a few lines' worth. Enlarging and writing every
+    // pixel of a large canvas took far longer than the drawing itself.
+    const auto width = static_cast<std::size_t>(image.Width());
+    const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
+    std::int32_t top = image.Height(), bottom = 0;
+    for (std::int32_t y = 0; y < image.Height(); ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        ToCanvasOrder(image.Data() + row, converted_.data(), width);
+        const std::uint64_t changed =
+            CopyChangedBlocks(converted_.data(), rgba_.data() + row, image.Width(), blockWidth);
+        changes_[2 * static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(changed);
+        changes_[2 * static_cast<std::size_t>(y) + 1] = static_cast<std::uint32_t>(changed >> 32);
+        if (changed == 0) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    shown_ = true;
+    // An unchanged scene writes nothing, but is shown all the same.
+    Paint(top, std::max(top, bottom));
+}
+
+void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
+    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(rgba_.data()),
+                                       rasterWidth_, rasterHeight_, preScale_,
+                                       reinterpret_cast<std::uintptr_t>(changes_.data()),
+                                       ChangeBlockWidth(rasterWidth_), top, bottom);
 }
 
 }  // namespace stern::web

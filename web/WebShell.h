@@ -73,7 +73,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // Shows the drawing at `preScale` canvas pixels per raster pixel, and
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
-    void ShowSource();
+    // Writes the blocks that changes_ marks in raster rows [top, bottom)
+    // of the scene kept in rgba_ into the canvas, enlarged by preScale_.
+    void Paint(std::int32_t top, std::int32_t bottom);
     // Shows the info and tip pictures at this resolution (1 or 2), the
     // twice-resolution ones where the page has them.
     void ShowPictures(int resolution);
@@ -98,13 +100,21 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val form_ = val::undefined();     // the scaled layout
     val canvas_ = val::undefined();   // PaintBox1
     val context_ = val::undefined();  // its 2D context
-    val source_ = val::undefined();   // the raster at its own size, off the page
-    val sourceContext_ = val::undefined();
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     bool smooth_ = false;
-    int pictureResolution_ = 1;        // the info and tip pictures start at their own size
-    std::vector<std::uint32_t> rgba_;  // the copy of the raster in canvas byte order
+    int pictureResolution_ = 1;  // the info and tip pictures start at their own size
+    // The scene shown, in canvas byte order, and one row of the next one
+    // converted to it; the raster's size.
+    std::vector<std::uint32_t> rgba_;
+    std::vector<std::uint32_t> converted_;
+    std::int32_t rasterWidth_ = 0;
+    std::int32_t rasterHeight_ = 0;
+    // Per raster row, the blocks (ChangeBlockWidth) that differ from the
+    // scene shown before, as two 32-bit halves, low first, for the page's
+    // script; and whether a scene has been shown yet.
+    std::vector<std::uint32_t> changes_;
+    bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
     // Each value box's text line and the text it shows, so that an

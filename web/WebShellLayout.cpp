@@ -223,12 +223,13 @@ void WebShell::Build(ControlId id) {
     } else if (design.Kind == ControlKind::PaintBox) {
         canvas_ = element;
         context_ = element.call<val>("getContext", std::string("2d"));
-        source_ = CreateElement("canvas");
-        source_.set("width", design.Place.Width);
-        source_.set("height", design.Place.Height);
-        sourceContext_ = source_.call<val>("getContext", std::string("2d"));
-        rgba_.resize(static_cast<std::size_t>(design.Place.Width) *
-                     static_cast<std::size_t>(design.Place.Height));
+        rasterWidth_ = design.Place.Width;
+        rasterHeight_ = design.Place.Height;
+        // A new canvas is transparent black, as the zeros of the kept scene.
+        rgba_.assign(
+            static_cast<std::size_t>(rasterWidth_) * static_cast<std::size_t>(rasterHeight_), 0);
+        converted_.resize(static_cast<std::size_t>(rasterWidth_));
+        changes_.resize(2 * static_cast<std::size_t>(rasterHeight_));
     }
 }
 
@@ -458,24 +459,16 @@ void WebShell::ShowPictures(int resolution) {
 
 void WebShell::FillCanvas(int preScale, bool smooth) {
     if (preScale == preScale_ && smooth == smooth_) return;
-    const int width = source_["width"].as<int>();
-    const int height = source_["height"].as<int>();
-    // At one canvas pixel per raster pixel the scenes go straight into the
-    // canvas; keep the one shown before the canvas is resized.
-    if (preScale_ == 1) sourceContext_.call<void>("drawImage", canvas_, 0, 0);
     preScale_ = preScale;
     smooth_ = smooth;
-    canvas_.set("width", width * preScale);
-    canvas_.set("height", height * preScale);
+    // Resizing clears the canvas: the scene shown is written again whole,
+    // every block of it enlarged by the new factor.
+    canvas_.set("width", rasterWidth_ * preScale);
+    canvas_.set("height", rasterHeight_ * preScale);
     SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
-    ShowSource();
-}
-
-void WebShell::ShowSource() {
-    // Every raster pixel becomes a square of whole canvas pixels, copied
-    // without blending.
-    context_.set("imageSmoothingEnabled", false);
-    context_.call<void>("drawImage", source_, 0, 0, canvas_["width"], canvas_["height"]);
+    if (!shown_) return;
+    std::fill(changes_.begin(), changes_.end(), ~std::uint32_t{0});
+    Paint(0, rasterHeight_);
 }
 
 }  // namespace stern::web

@@ -21,12 +21,80 @@ Module['sternUsableLanguages'] = function (tags) {
     }
   });
 };
-// The raster's bytes in the canvas order R, G, B, A, straight from the
-// module's memory: the view is made afresh at each call, because a grown
-// memory detaches the old one.
-Module['sternPaint'] = function (context, address, width, height) {
-  var bytes = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
-  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+// Writes the changed part of the scene at `address` (R, G, B, A bytes,
+// width x height) into the canvas, each pixel a square of `scale` x `scale`
+// canvas pixels, in one putImageData of the rectangle around the changes
+// (dirtyX/Y/Width/Height), one call a scene even where nothing changed.
+// The row masks at `changes` (two 32-bit words a row, low bits first) mark
+// the blocks of blockWidth pixels that changed, in rows [top, bottom). At a
+// scale above one the enlarged scene is kept here, out of the module's
+// memory, and only the changed blocks are enlarged anew. The views are
+// made again only when the module's memory has grown (which detaches the
+// old ones), the scene moved or its size or scale changed.
+var sternCanvas = {buffer: null, address: 0, changes: 0, width: 0, height: 0, raster: null, pixels: null, masks: null,
+  scale: 0, enlarged: null, big: null};
+function sternBit(low, high, block) {
+  return ((block < 32 ? low >>> block : high >>> (block - 32)) & 1) !== 0;
+}
+Module['sternPaint'] = function (context, address, width, height, scale, changes, blockWidth, top, bottom) {
+  var c = sternCanvas;
+  if (c.buffer !== HEAPU8.buffer || c.address !== address || c.changes !== changes || c.width !== width ||
+      c.height !== height) {
+    c.buffer = HEAPU8.buffer;
+    c.address = address;
+    c.changes = changes;
+    c.width = width;
+    c.height = height;
+    c.raster = new ImageData(new Uint8ClampedArray(c.buffer, address, width * height * 4), width, height);
+    c.pixels = new Uint32Array(c.buffer, address, width * height);
+    c.masks = new Uint32Array(c.buffer, changes, 2 * height);
+  }
+  var masks = c.masks, image = c.raster;
+  if (scale !== 1) {
+    // A new scale comes with every block marked (the canvas was resized).
+    if (c.scale !== scale || c.enlarged.width !== width * scale || c.enlarged.height !== height * scale) {
+      c.scale = scale;
+      c.enlarged = new ImageData(width * scale, height * scale);
+      c.big = new Uint32Array(c.enlarged.data.buffer);
+    }
+    image = c.enlarged;
+    var from = c.pixels, to = c.big, across = width * scale;
+    for (var y = top; y < bottom; ++y) {
+      var low = masks[2 * y], high = masks[2 * y + 1];
+      for (var block = 0; block < 64;) {
+        if (!sternBit(low, high, block)) {
+          ++block;
+          continue;
+        }
+        // A run of changed blocks, enlarged into the first of its rows
+        // and copied to the others.
+        var first = block;
+        while (block < 64 && sternBit(low, high, block)) ++block;
+        var x0 = first * blockWidth, x1 = Math.min(width, block * blockWidth);
+        if (x0 >= x1) break;
+        var row = y * scale * across;
+        for (var x = x0, out = row + x0 * scale; x < x1; ++x) {
+          var pixel = from[y * width + x];
+          for (var i = 0; i < scale; ++i) to[out++] = pixel;
+        }
+        for (var j = 1; j < scale; ++j) to.copyWithin(row + j * across + x0 * scale, row + x0 * scale, row + x1 * scale);
+      }
+    }
+  }
+  // One rectangle around every changed block, not one per run of them:
+  // with a hundred putImageData calls a scene WebKit's WebDriver loses
+  // commands now and then.
+  var allLow = 0, allHigh = 0;
+  for (var r = top; r < bottom; ++r) {
+    allLow |= masks[2 * r];
+    allHigh |= masks[2 * r + 1];
+  }
+  var firstBlock = 0, lastBlock = 63;
+  while (firstBlock < 64 && !sternBit(allLow, allHigh, firstBlock)) ++firstBlock;
+  while (lastBlock >= firstBlock && !sternBit(allLow, allHigh, lastBlock)) --lastBlock;
+  var left = Math.min(width, firstBlock * blockWidth), right = Math.min(width, (lastBlock + 1) * blockWidth);
+  context.putImageData(image, 0, 0, left * scale, top * scale, Math.max(0, right - left) * scale,
+                       (bottom - top) * scale);
 };
 // The decimal separator Intl formats a language with, or null where Intl
 // rejects the tag (a C locale reports "C") or does not have the language.
@@ -98,8 +166,11 @@ Module['onAbort'] = function (what) { sternFailStart(typeof WebAssembly === 'obj
 // main has returned: the program runs, and what fails later is its own.
 Module['postRun'] = [function () { sternStarted = true; }];
 
-// The module's bytes, which the page holds in base64 (SternModule).
+// The module's bytes, which the page holds in base64 (SternModule): decoded
+// natively where the browser can, which takes a fraction of the time of the
+// loop through a decoded string and leaves no string for the collector.
 Module['sternModuleBytes'] = function () {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(SternModule);
   var text = atob(SternModule);
   var bytes = new Uint8Array(text.length);
   for (var k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);

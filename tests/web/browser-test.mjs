@@ -11,7 +11,7 @@ import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {decodePng} from './png.mjs';
-import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
 
@@ -292,21 +292,6 @@ const checks = [
     expectEqual(box, ['textbox', 'true', 'Periastronwinkel ω (Grad), Wert'], 'Edit3');
     expectEqual(await page.evaluate(() => document.documentElement.lang), 'de', 'the page\'s language');
   }],
-  ['the canvas equals the desktop raster', async (page, native) => {
-    await leaveInfo(page);
-    const failures = [];
-    for (const c of rasterCases) {
-      await setSwitch(page, 'CheckBox1', c.model);
-      await setSwitch(page, 'CheckBox2', c.observed);
-      for (const [k, target] of c.p.entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
-      // The last event must be a full update, as in the native run.
-      await setSlider(page, 'ScrollBar1', c.p[0] === 0 ? 1 : c.p[0] - 1);
-      await setSlider(page, 'ScrollBar1', c.p[0]);
-      const difference = firstDifference(await canvasBytes(page), native[c.name]);
-      if (difference) failures.push(`${c.name}: ${difference}`);
-    }
-    expect(failures.length === 0, failures.join('; '));
-  }],
   ['a failing check shows the error box once, and the program goes on', async (page) => {
     if (!(await page.evaluate(() => typeof Module.sternTestWidenSlider === 'function'))) throw new Error('not the test page');
     await leaveInfo(page);
@@ -345,6 +330,47 @@ const checks = [
     expectEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
   }],
 ];
+
+// The canvas pixel for pixel against the desktop raster, each raster pixel
+// a square of the plan's whole factor of canvas pixels: at the layout's own
+// size, and in the windows people have, where the canvas is enlarged and
+// then reduced to its place by the browser. The page writes only the blocks
+// a change touched, so the cases follow one another in one page; at the
+// end the window changes to another factor, which writes the scene anew.
+// In the larger windows the first cases only: the desktop's rasters are
+// drawn in the cases' order, and below the observed orbit's picture a
+// scene keeps what the one before it drew.
+// [name, window, its factor, the next window, its factor, the cases]
+const canvasWindows = [
+  ['at the layout\'s own size', undefined, 1, {width: 2050, height: 1474}, 2, rasterCases],
+  ['in a window of 1920 x 1080', {width: 1920, height: 1080}, 2, {width: 1025, height: 737}, 1,
+    rasterCases.slice(0, 3)],
+  ['on a screen of 1280 x 800 at two device pixels per pixel', {width: 1280, height: 800, deviceScaleFactor: 2}, 3,
+    {width: 1920, height: 1080}, 2, rasterCases.slice(0, 5)],
+];
+
+async function expectCanvas(page, raster, factor, what) {
+  const difference = await page.evaluate(canvasDifference, raster.toString('base64'), factor);
+  return difference ? [`${what}: ${difference}`] : [];
+}
+
+const canvasChecks = canvasWindows.map(([name, viewport, factor, next, nextFactor, cases]) => [`the canvas equals the desktop raster ${name}`, async (page, native) => {
+  await leaveInfo(page);
+  const failures = [];
+  for (const c of cases) {
+    await setSwitch(page, 'CheckBox1', c.model);
+    await setSwitch(page, 'CheckBox2', c.observed);
+    for (const [k, target] of c.p.entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
+    // The last event must be a full update, as in the native run.
+    await setSlider(page, 'ScrollBar1', c.p[0] === 0 ? 1 : c.p[0] - 1);
+    await setSlider(page, 'ScrollBar1', c.p[0]);
+    failures.push(...await expectCanvas(page, native[c.name], factor, c.name));
+  }
+  await page.setViewport({deviceScaleFactor: 1, ...next});
+  await page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, {}, 800 * nextFactor);
+  failures.push(...await expectCanvas(page, native[cases.at(-1).name], nextFactor, 'after the window changed'));
+  expect(failures.length === 0, failures.join('; '));
+}, viewport]);
 
 // The drawing on screen at other scales: the page fitted to larger windows
 // and denser screens. At a whole number of device pixels per layout pixel
@@ -437,7 +463,7 @@ const browser = await launchBrowser(browserName);
 let passed = 0, failed = 0;
 const only = options.only ? new RegExp(options.only) : null;
 try {
-  for (const [name, check, viewport, setup = {}] of [...checks, ...scaledChecks, ...startChecks, ...deviceChecks,
+  for (const [name, check, viewport, setup = {}] of [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks,
     ...accessChecks, ...stormChecks, ...languageChecks]) {
     if (only && !only.test(name)) continue;
     if (setup.browsers && !setup.browsers.includes(browserName)) continue;

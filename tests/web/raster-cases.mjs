@@ -29,13 +29,37 @@ export function nativeRasters(program) {
   return Object.fromEntries(rasterCases.map((c) => [c.name, fs.readFileSync(path.join(dir, fileName(c.name) + '.rgba'))]));
 }
 
-// Where two rasters first differ, or null where they are the same.
-export function firstDifference(a, b) {
+// Where two rasters `width` pixels across first differ, or null where they
+// are the same.
+export function firstDifference(a, b, width = 800) {
   if (a.length !== b.length) return `sizes ${a.length} and ${b.length}`;
   for (let k = 0; k < a.length; k += 4) {
     if (a.readUInt32BE(k) !== b.readUInt32BE(k)) {
       const pixel = k / 4;
-      return `first at (${pixel % 800}, ${Math.floor(pixel / 800)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
+      return `first at (${pixel % width}, ${Math.floor(pixel / width)}): ${a.subarray(k, k + 4).toString('hex')} against ${b.subarray(k, k + 4).toString('hex')}`;
+    }
+  }
+  return null;
+}
+
+// In the page: where the canvas first differs from the raster (R, G, B, A
+// bytes in base64, 800 x 594) with each pixel a square of `factor` x
+// `factor` canvas pixels, or null. The page is sent only the raster, far
+// less than the enlarged canvas would be to fetch.
+export function canvasDifference(raster, factor) {
+  const canvas = document.getElementById('PaintBox1');
+  if (canvas.width !== 800 * factor || canvas.height !== 594 * factor) return `the canvas is ${canvas.width} x ${canvas.height}`;
+  const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const bytes = atob(raster);
+  for (let y = 0; y < canvas.height; ++y) {
+    for (let x = 0; x < canvas.width; ++x) {
+      const at = (y * canvas.width + x) * 4, from = (Math.floor(y / factor) * 800 + Math.floor(x / factor)) * 4;
+      for (let c = 0; c < 4; ++c) {
+        if (shown[at + c] !== bytes.charCodeAt(from + c)) {
+          const hex = (get) => [0, 1, 2, 3].map((i) => get(i).toString(16).padStart(2, '0')).join('');
+          return `first at (${x}, ${y}): ${hex((i) => shown[at + i])} against ${hex((i) => bytes.charCodeAt(from + i))}`;
+        }
+      }
     }
   }
   return null;

@@ -11,7 +11,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {By, Key, until} from 'selenium-webdriver';
-import {firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.mjs';
 import {launchWebKit} from './webkit.mjs';
 
@@ -145,6 +145,32 @@ const germanChecks = [
       const difference = firstDifference(await canvasBytes(driver), native[c.name]);
       if (difference) failures.push(`${c.name}: ${difference}`);
     }
+    expect(failures.length === 0, failures.join('; '));
+  }],
+  // In a large window the canvas holds the raster enlarged by the plan's
+  // whole factor, which the page updates block by block; the first cases,
+  // as the desktop draws them in order.
+  ['the canvas equals the desktop raster enlarged in a window of 1920 x 1080', async (driver, native) => {
+    const before = await driver.manage().window().getRect();
+    await driver.manage().window().setRect({width: 1920, height: 1080});
+    // The window's new size reaches the page a moment later.
+    const factorNow = () => js(driver, 'return document.getElementById("PaintBox1").width / 800');
+    await driver.wait(async () => (await factorNow()) > 1, 5000).catch(() => {});
+    await leaveInfo(driver);
+    const factor = await factorNow();
+    expect(Number.isInteger(factor) && factor > 1, `the canvas is enlarged ${factor} times`);
+    const failures = [];
+    for (const c of rasterCases.slice(0, 3)) {
+      await setSwitch(driver, 'CheckBox1', c.model);
+      await setSwitch(driver, 'CheckBox2', c.observed);
+      for (const [k, target] of c.p.entries()) await setSlider(driver, 'ScrollBar' + (k + 1), target);
+      await setSlider(driver, 'ScrollBar1', c.p[0] === 0 ? 1 : c.p[0] - 1);
+      await setSlider(driver, 'ScrollBar1', c.p[0]);
+      const difference = await js(driver, `return (${canvasDifference})(arguments[0], arguments[1])`,
+          native[c.name].toString('base64'), factor);
+      if (difference) failures.push(`${c.name}: ${difference}`);
+    }
+    await driver.manage().window().setRect({width: before.width, height: before.height});
     expect(failures.length === 0, failures.join('; '));
   }],
   // The storm of the other browsers: keys and wheel turns in the page, one
