@@ -1,0 +1,18 @@
+# Each edition's tests use a program of the other build: the browser tests
+# the web build's page, the comparison of scenes the desktop build's scene
+# dump. Each build writes a stamp of the sources that program is built from
+# (tests/support/source-stamp) once the program is built, and the other
+# build's tests refuse it when the sources have changed since
+# (tests/support/check-build-current). The lists below are used for both.
+set(STERN_WEB_PAGE_SOURCES CMakeLists.txt cmake orbit scene readout form web assets po)
+set(STERN_SCENE_DUMP_SOURCES CMakeLists.txt cmake orbit scene tools/scene-dump)
+
+# A target, built at every build after the targets given, that writes
+# `stamp` for the sources given.
+function(stern_source_stamp target stamp sources)
+    add_custom_target(${target} ALL
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/source-stamp ${stamp} ${PROJECT_SOURCE_DIR} ${sources}
+        COMMENT "Writing the stamp of the sources of ${stamp}"
+        VERBATIM)
+    add_dependencies(${target} ${ARGN})
+endfunction()
