@@ -16,3 +16,22 @@ function(stern_source_stamp target stamp sources)
         VERBATIM)
     add_dependencies(${target} ${ARGN})
 endfunction()
+
+# The test `name`, which the tests that use the other edition's program
+# require (FIXTURES_SETUP `fixture`): it refuses the build in the folder of
+# the cache variable `folder_variable` when its `stamp` differs from the
+# `sources` now. Without a folder the tests cannot run, and it says so and
+# counts as skipped.
+function(stern_check_other_build name edition folder_variable stamp rebuild sources fixture)
+    set(folder ${${folder_variable}})
+    if(NOT folder)
+        add_test(NAME ${name}
+                 COMMAND sh -c "echo 'SKIPPED: no ${edition} build given (cmake -D${folder_variable}=...)'; exit 77")
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+        return()
+    endif()
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-build-current ${folder}/${stamp}
+                     ${PROJECT_SOURCE_DIR} "${rebuild}" ${sources})
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${fixture})
+endfunction()
