@@ -3,6 +3,7 @@
 // a screen of any pixel ratio, without losing one-pixel lines.
 
 #include <QImage>
+#include <cstdint>
 
 #include "scene/FillScaler.h"
 #include "scene/ScreenFill.h"
@@ -24,6 +25,11 @@ class CrispImage {
     // Paints `source` over `place`, in the painter's present coordinates
     // (a widget's rect() in its paint event).
     void Paint(QPainter& painter, const QRectF& place, const QImage& source);
+    // The same for a source whose changes since the last paint the caller
+    // found while copying it: for each row, the blocks of
+    // ChangeBlockWidth(width) columns that changed (scene/RasterChanges.h).
+    void Paint(QPainter& painter, const QRectF& place, const QImage& source,
+               const std::uint64_t* changedRows);
 
     // The plan of the last paint, for tests that follow the rule.
     const ScreenFill& LastFill() const { return fill_; }

@@ -1,37 +1,96 @@
 #include "desktop/PaintBox.h"
 
 #include <QPainter>
-#include <cstring>
+#include <QRegion>
+#include <algorithm>
+#include <bit>
 
 #include "desktop/CrispImage.h"
+#include "scene/RasterChanges.h"
 
 namespace stern {
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+
+// Source rows are repainted in bands of this many: a handful of rectangles
+// for the lines of a slider step, instead of one per row.
+constexpr std::int32_t BandRows = 8;
+// Layout pixels round every changed block: the device pixels that a changed
+// source pixel feeds lie within its place widened by less than this.
+constexpr std::int32_t Margin = 2;
+
+}  // namespace
+
 void TPaintBox::ShowCopy(const OffscreenImage& image) {
     // The raster's 0xFFRRGGBB pixels are exactly Format_RGB32.
-    if (shown_.width() != image.Width() || shown_.height() != image.Height()) {
+    const auto rows = static_cast<std::size_t>(image.Height());
+    const bool resized = shown_.width() != image.Width() || shown_.height() != image.Height();
+    if (resized) {
         shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+        shown_.fill(0u);
+        changedSincePaint_.assign(rows, ~std::uint64_t{0});
+        changedSinceCopy_.assign(rows, 0);
         // From the first copy on, the raster covers every device pixel of
         // the area: the panel beneath need not be painted first, a fill as
         // large as the area itself at every slider step.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    const auto rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Colour);
+    // Copied only where it changed, and what changed is all that the
+    // reduction and the repaint redo.
+    const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
+    auto* kept = reinterpret_cast<Colour*>(shown_.bits());
+    const auto stride = static_cast<std::size_t>(shown_.bytesPerLine()) / sizeof(Colour);
     const PictureView source = image.View();
-    for (int y = 0; y < image.Height(); ++y) {
-        std::memcpy(shown_.scanLine(y), source.Row(y), rowBytes);
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint64_t changed = CopyChangedBlocks(
+            source.Row(static_cast<std::int32_t>(y)), kept + y * stride, image.Width(), blockWidth);
+        changedSinceCopy_[y] = changed;
+        changedSincePaint_[y] |= changed;
     }
-    update();
+    if (resized) {
+        update();
+    } else {
+        for (std::int32_t top = 0; top < image.Height(); top += BandRows)
+            UpdateChangedBlocks(top, std::min(top + BandRows, image.Height()));
+        if (!changedPlaces_.empty()) {
+            QRegion places;
+            places.setRects(changedPlaces_.data(), static_cast<int>(changedPlaces_.size()));
+            update(places);
+            changedPlaces_.clear();
+        }
+    }
     emit copyShown();
+}
+
+void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
+    const std::int32_t width = shown_.width(), height = shown_.height();
+    const std::int32_t blockWidth = ChangeBlockWidth(width);
+    std::uint64_t changed = 0;
+    for (std::int32_t y = std::max(0, top - Margin); y < std::min(height, bottom + Margin); ++y)
+        changed |= changedSinceCopy_[static_cast<std::size_t>(y)];
+    // Widened by whole blocks, so that the places of separate runs stay
+    // apart, as the rectangles of a region must.
+    const std::int32_t widen = (Margin + blockWidth - 1) / blockWidth;
+    for (std::int32_t k = 0; k < widen; ++k) changed |= changed << 1 | changed >> 1;
+    while (changed != 0) {
+        const int first = std::countr_zero(changed);
+        const int end = first + std::countr_one(changed >> first);
+        changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
+        const std::int32_t left = first * blockWidth;
+        const std::int32_t right = std::min(width, end * blockWidth);
+        if (left >= right) break;  // past the last block
+        changedPlaces_.emplace_back(left, top, right - left, bottom - top);
+    }
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     {
         QPainter painter(this);
-        crisp_.Paint(painter, QRectF(rect()), shown_);
+        crisp_.Paint(painter, QRectF(rect()), shown_, changedSincePaint_.data());
     }
+    std::fill(changedSincePaint_.begin(), changedSincePaint_.end(), 0);
     emit painted();
 }
 

@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "desktop/CrispImage.h"
 #include "scene/OffscreenImage.h"
@@ -38,8 +40,18 @@ class TPaintBox : public QWidget, public DrawingArea {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Asks for a repaint of the places of the changed blocks of source rows
+    // [top, bottom), with a margin for the rounding to device pixels.
+    void UpdateChangedBlocks(std::int32_t top, std::int32_t bottom);
+
     QImage shown_;
     CrispImage crisp_;
+    // Which blocks of each row changed since the last paint, for the smooth
+    // reduction (scene/RasterChanges.h), and since the last copy, for the
+    // repaint; the places to repaint, kept for the next copy.
+    std::vector<std::uint64_t> changedSincePaint_;
+    std::vector<std::uint64_t> changedSinceCopy_;
+    std::vector<QRect> changedPlaces_;
 };
 
 }  // namespace stern

@@ -20,6 +20,13 @@ constexpr ControlId ModelSwitch = IdOf("CheckBox1");
 constexpr ControlId ObservedSwitch = IdOf("CheckBox2");
 constexpr ControlId ReadoutLabel = IdOf("Label11");
 
+// The elements, which alone decide the orbit polyline.
+bool SameElements(const OrbitState& a, const OrbitState& b) {
+    return a.Eccentricity == b.Eccentricity && a.SemiMajorAxis == b.SemiMajorAxis &&
+           a.SemiMinorAxis == b.SemiMinorAxis && a.PeriastronAngle == b.PeriastronAngle &&
+           a.Inclination == b.Inclination && a.NodeAngle == b.NodeAngle;
+}
+
 }  // namespace
 
 Form1Logic::Form1Logic(FormShell& shell, BackgroundPictures pictures, const Catalogue& texts)
@@ -156,7 +163,10 @@ void Form1Logic::Call(SceneRoutine routine) {
         case SceneRoutine::ReadParameters:
             return ReadParameters(scene);
         case SceneRoutine::RedrawScene:
-            return RedrawScene(scene);
+            drawnFor_.reset();
+            RedrawScene(scene, &drawnLine_);
+            drawnFor_ = state_;
+            return;
         case SceneRoutine::RefreshBackground:
             return RefreshBackground(scene);
         case SceneRoutine::UpdateReadout:
@@ -167,7 +177,11 @@ void Form1Logic::Call(SceneRoutine routine) {
 void Form1Logic::UpdateReadout() {
     const bool shown = ReadoutShown(ReadSwitches());
     if (shown) {
-        readout_.Update(state_, shell_.DecimalSeparator(), readoutWords_);
+        if (drawnFor_ && SameElements(*drawnFor_, state_)) {
+            readout_.Update(state_, drawnLine_, shell_.DecimalSeparator(), readoutWords_);
+        } else {
+            readout_.Update(state_, shell_.DecimalSeparator(), readoutWords_);
+        }
         shell_.SetText(ReadoutLabel, readout_.Text());
     }
     if (shown != readoutVisible_) {

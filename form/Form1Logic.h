@@ -9,6 +9,7 @@
 // start-up in its order.
 
 #include <memory>
+#include <optional>
 
 #include "form/Catalogue.h"
 #include "form/DecodedPicture.h"
@@ -81,6 +82,10 @@ class Form1Logic : private SceneControls {
     OrbitState state_;
     std::unique_ptr<OffscreenImage> offscreen_;
     Readout readout_;
+    // The orbit polyline of the last redraw that ran to its end, and the
+    // state it drew, so that the readout measures against it untraced.
+    OrbitPolylinePoints drawnLine_;
+    std::optional<OrbitState> drawnFor_;
     bool readoutVisible_;
     bool activated_ = false;
 };

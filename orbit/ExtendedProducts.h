@@ -12,7 +12,9 @@
 // because a half-way point between two doubles lies that close, the long
 // double expression is evaluated after all. With binary128 that happens at
 // one sum in about 2^40; with the 80-bit format, where the tests run it
-// against the hardware, at about one in a thousand.
+// against the hardware, at about one in a thousand. Sums that are exactly
+// on a half-way point, as u + c is at a zero node angle, are decided in
+// double where every step before the last is exact.
 
 #include <cfloat>
 #include <cmath>
@@ -50,11 +52,16 @@ struct ExtendedConstant {
     long double Value = 0.0L;
     SplitDouble Head;
     double Tail = 0.0;
+    // Value is 1, -1 or a zero (the cosine and sine of a zero angle): a
+    // product with it is the other factor, its negation or a zero, exact in
+    // double and in long double alike.
+    bool Unit = false;
 };
 
 inline ExtendedConstant MakeExtendedConstant(long double value) {
     const double head = static_cast<double>(value);
-    return {value, Split(head), static_cast<double>(value - static_cast<long double>(head))};
+    return {value, Split(head), static_cast<double>(value - static_cast<long double>(head)),
+            value == 0.0L || value == 1.0L || value == -1.0L};
 }
 
 namespace exact {
@@ -114,6 +121,19 @@ inline bool RoundsSurely(double hi, double lo, double error) {
     return std::fabs(lo) + error < (magnitude - below) * 0.5;
 }
 
+// hi + lo, normalised, is exactly half-way between hi and its neighbour on
+// lo's side. Then 2 lo is the distance to that neighbour: hi + 2 lo is the
+// neighbour itself, and taking hi away gives back 2 lo exactly (Sterbenz).
+// For any smaller |lo|, hi + 2 lo rounds to hi or to the neighbour, a whole
+// gap away, and the difference, 0 or that gap, is not 2 lo. Only away from
+// the ends of the double range, for hi and for the sum of the magnitudes of
+// the parts, so that no step overflows or leaves the normal numbers.
+inline bool IsHalfWay(double hi, double lo, double magnitude) {
+    if (!(std::fabs(hi) >= 0x1p-900 && magnitude <= 0x1p900)) return false;
+    const double twice = 2.0 * lo;
+    return lo != 0.0 && (hi + twice) - hi == twice;
+}
+
 // The long double expressions, for the few sums the check leaves open. In
 // their own file: inlined, the compiler evaluates them before the check, as
 // if they were cheap, and every sum pays for the software arithmetic.
@@ -152,6 +172,15 @@ inline double DotPlusByDoubles(const ExtendedConstant& k1, const SplitDouble& d1
     const exact::Sum sum = exact::TwoSum(withC.S, ((first.T + second.T) + heads.T) + withC.T);
     const double magnitude = std::fabs(first.S) + std::fabs(second.S) + std::fabs(c);
     if (exact::RoundsSurely(sum.S, sum.T, exact::ErrorPerMagnitude * magnitude)) return sum.S;
+    // With a zero node angle, k1 and k2 are 1 and 0, and u + c lands exactly
+    // half-way between two doubles at about one vertex in three. With unit
+    // constants and k1 d1 + k2 d2 exact in double (heads.T zero), every long
+    // double step but the last is exact, and sum.S + sum.T is the exact
+    // value; a half-way point has 54 significant bits, so the last step is
+    // exact too, and its rounding to double is the double addition's, halves
+    // to even, which gave sum.S.
+    if (k1.Unit && k2.Unit && heads.T == 0.0 && exact::IsHalfWay(sum.S, sum.T, magnitude))
+        return sum.S;
     return exact::LongDoubleDotPlus(k1.Value, d1.Value, k2.Value, d2.Value, c);
 }
 

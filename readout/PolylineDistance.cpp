@@ -61,13 +61,31 @@ void PolylineDistanceSearch::Prepare(const OrbitPolylinePoints& line) {
         centreY_[r] = cy;
         radius_[r] = std::sqrt(radius2) * (1.0 + RelativeMargin) + AbsoluteMargin;
     }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(OrbitPolylineSegments); ++k) {
+        const double dx = line.X[k + 1] - line.X[k], dy = line.Y[k + 1] - line.Y[k];
+        middleX_[k] = (line.X[k] + line.X[k + 1]) / 2.0;
+        middleY_[k] = (line.Y[k] + line.Y[k + 1]) / 2.0;
+        halfLength_[k] =
+            std::sqrt(dx * dx + dy * dy) / 2.0 * (1.0 + RelativeMargin) + AbsoluteMargin;
+    }
 }
 
-double PolylineDistanceSearch::SquaredDistanceToRun(int run, ScenePoint point, double best) const {
+double PolylineDistanceSearch::SquaredDistanceToRun(int run, ScenePoint point, double best2) const {
+    double best = std::sqrt(best2);
     for (int k = FirstSegment(run); k < EndSegment(run); ++k) {
-        best = std::min(best, SquaredDistanceToSegment(*line_, k, point));
+        // A point of the segment is at least |point - middle| - halfLength
+        // away, as for the runs.
+        const auto i = static_cast<std::size_t>(k);
+        const double dx = point.X - middleX_[i], dy = point.Y - middleY_[i];
+        const double reach = (best + halfLength_[i]) * (1.0 + RelativeMargin) + AbsoluteMargin;
+        if (dx * dx + dy * dy > reach * reach) continue;
+        const double found2 = SquaredDistanceToSegment(*line_, k, point);
+        if (found2 < best2) {
+            best2 = found2;
+            best = std::sqrt(best2);
+        }
     }
-    return best;
+    return best2;
 }
 
 double PolylineDistanceSearch::SquaredDistance(ScenePoint point) const {

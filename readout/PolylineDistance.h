@@ -12,15 +12,6 @@ namespace stern {
 
 inline constexpr int OrbitPolylineSegments = OrbitPolylineVertices - 1;
 
-// The vertices of the orbit polyline in the drawing area's pixels. The
-// drawn polyline begins with a segment from the ellipse centre to the
-// periastron; that one belongs to the line of apsides, not to the orbit, and
-// is left out: only the 1256 segments between consecutive vertices count.
-struct OrbitPolylinePoints {
-    std::array<double, OrbitPolylineVertices> X{};
-    std::array<double, OrbitPolylineVertices> Y{};
-};
-
 // Fills `line` with the pixels the redraw gives the vertices for `state`'s
 // elements, whatever its pixel anchors hold. The vertices are not clipped to the drawing area.
 // Raises the checks' errors where the redraw would.
@@ -47,9 +38,10 @@ double SquaredDistanceByEverySegment(const OrbitPolylinePoints& line, ScenePoint
 // The same minimum, found by looking only where it can be. The segments are
 // grouped in runs of consecutive ones; each run lies inside a disc, and a run
 // whose disc is farther away than the best segment found so far cannot hold
-// a nearer one. Since every segment that is looked at is measured with the
-// same expression, and no segment that could be nearer is passed over, the
-// result is the very double that the search over every segment gives.
+// a nearer one. Within a run, each segment lies inside the disc round its
+// midpoint, and is measured only where that disc comes near enough. Since every segment that is
+// looked at is measured with the same expression, and no segment that could be nearer is passed
+// over, the result is the very double that the search over every segment gives.
 class PolylineDistanceSearch {
   public:
     static constexpr int RunSegments = 16;
@@ -61,12 +53,16 @@ class PolylineDistanceSearch {
     double SquaredDistance(ScenePoint point) const;
 
   private:
-    double SquaredDistanceToRun(int run, ScenePoint point, double best) const;
+    double SquaredDistanceToRun(int run, ScenePoint point, double best2) const;
 
     const OrbitPolylinePoints* line_ = nullptr;
     std::array<double, Runs> centreX_{};
     std::array<double, Runs> centreY_{};
     std::array<double, Runs> radius_{};
+    // Each segment's midpoint and half its length, widened by the margins.
+    std::array<double, OrbitPolylineSegments> middleX_{};
+    std::array<double, OrbitPolylineSegments> middleY_{};
+    std::array<double, OrbitPolylineSegments> halfLength_{};
 };
 
 }  // namespace stern

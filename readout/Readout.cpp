@@ -27,7 +27,11 @@ Readout::Readout() : measured_(LoadMeasuredPositions()) { text_.reserve(ReadoutT
 
 double Readout::MeanDistancePixels(const OrbitState& state) {
     TraceOrbitPolyline(state, line_);
-    search_.Prepare(line_);
+    return MeanDistancePixels(line_);
+}
+
+double Readout::MeanDistancePixels(const OrbitPolylinePoints& line) {
+    search_.Prepare(line);
     return MeanDistance(measured_, [this](ScenePoint p) { return search_.SquaredDistance(p); });
 }
 
@@ -39,8 +43,17 @@ double Readout::MeanDistancePixelsByEverySegment(const OrbitState& state) {
 
 const ReadoutValues& Readout::Update(const OrbitState& state, std::string_view decimalSeparator,
                                      const ReadoutWords& words) {
+    return Show(state, MeanDistancePixels(state), decimalSeparator, words);
+}
+
+const ReadoutValues& Readout::Update(const OrbitState& state, const OrbitPolylinePoints& drawnLine,
+                                     std::string_view decimalSeparator, const ReadoutWords& words) {
+    return Show(state, MeanDistancePixels(drawnLine), decimalSeparator, words);
+}
+
+const ReadoutValues& Readout::Show(const OrbitState& state, double meanPixels,
+                                   std::string_view decimalSeparator, const ReadoutWords& words) {
     using Real = long double;
-    const double meanPixels = MeanDistancePixels(state);
     values_.DeviationMas = static_cast<double>(Real(meanPixels) * Real(MasPerScenePixel()));
     values_.MassSolar = KeplerMass(state);
     FormatReadout(values_, decimalSeparator, text_, words);

@@ -35,6 +35,10 @@ class Readout {
     // words given.
     const ReadoutValues& Update(const OrbitState& state, std::string_view decimalSeparator,
                                 const ReadoutWords& words = {});
+    // The same, where `drawnLine` holds the vertices that the redraw drew
+    // for `state`'s elements, which need not be traced again.
+    const ReadoutValues& Update(const OrbitState& state, const OrbitPolylinePoints& drawnLine,
+                                std::string_view decimalSeparator, const ReadoutWords& words);
 
     const ReadoutValues& Values() const { return values_; }
     const std::string& Text() const { return text_; }
@@ -46,6 +50,10 @@ class Readout {
     double MeanDistancePixelsByEverySegment(const OrbitState& state);
 
   private:
+    double MeanDistancePixels(const OrbitPolylinePoints& line);
+    const ReadoutValues& Show(const OrbitState& state, double meanPixels,
+                              std::string_view decimalSeparator, const ReadoutWords& words);
+
     MeasuredPositions measured_;
     OrbitPolylinePoints line_;
     PolylineDistanceSearch search_;

@@ -174,19 +174,39 @@ void FillScaler::ScaleRow(const PictureView& source, std::int32_t row, std::int3
 
 void FillScaler::Scale(const PictureView& source, const ScreenFill& fill, Colour* target,
                        std::ptrdiff_t targetStride) {
-    lastTarget_ = nullptr;  // a following ScaleChanges starts afresh
-    if (!Prepare(source, fill)) return;
+    // A following ScaleChanges compares with a copy that this source did not
+    // leave; a following ScaleKnownChanges may start from this target.
+    lastKept_ = false;
+    if (!Prepare(source, fill)) return Forget();
+    SameTargetAsLast(source, fill, target, targetStride);
     for (std::int32_t y = 0; y < fill.Target.Height; ++y) {
         ScaleRow(source, y, 0, fill.Target.Width - 1, target + y * targetStride);
     }
 }
 
+bool FillScaler::SameTargetAsLast(const PictureView& source, const ScreenFill& fill,
+                                  const Colour* target, std::ptrdiff_t targetStride) {
+    const bool same = source.Width == lastWidth_ && source.Height == lastHeight_ &&
+                      fill == lastFill_ && target == lastTarget_ && targetStride == lastStride_;
+    lastWidth_ = source.Width;
+    lastHeight_ = source.Height;
+    lastFill_ = fill;
+    lastTarget_ = target;
+    lastStride_ = targetStride;
+    return same;
+}
+
+void FillScaler::Forget() {
+    lastKept_ = false;
+    lastTarget_ = nullptr;
+}
+
 bool FillScaler::CompareWithLast(const PictureView& source) {
     const auto width = static_cast<std::size_t>(source.Width);
     const auto height = static_cast<std::size_t>(source.Height);
-    const bool comparable = source.Width == lastWidth_ && source.Height == lastHeight_;
-    lastWidth_ = source.Width;
-    lastHeight_ = source.Height;
+    // SameTargetAsLast has not yet taken this source's size.
+    const bool comparable = lastKept_ && source.Width == lastWidth_ && source.Height == lastHeight_;
+    lastKept_ = true;
     blockWidth_ = ChangeBlockWidth(source.Width);
     if (!comparable) {
         last_.resize(width * height);
@@ -206,13 +226,25 @@ bool FillScaler::CompareWithLast(const PictureView& source) {
 
 void FillScaler::ScaleChanges(const PictureView& source, const ScreenFill& fill, Colour* target,
                               std::ptrdiff_t targetStride) {
-    if (!Prepare(source, fill)) return;
+    if (!Prepare(source, fill)) return Forget();
     const bool comparable = CompareWithLast(source);
-    const bool sameTarget =
-        comparable && fill == lastFill_ && target == lastTarget_ && targetStride == lastStride_;
-    lastFill_ = fill;
-    lastTarget_ = target;
-    lastStride_ = targetStride;
+    const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride) && comparable;
+    ScaleChangedRows(source, changed_.data(), sameTarget, target, targetStride);
+}
+
+void FillScaler::ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
+                                   const ScreenFill& fill, Colour* target,
+                                   std::ptrdiff_t targetStride) {
+    lastKept_ = false;
+    if (!Prepare(source, fill)) return Forget();
+    const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride);
+    blockWidth_ = ChangeBlockWidth(source.Width);
+    ScaleChangedRows(source, changedRows, sameTarget, target, targetStride);
+}
+
+void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t* changedRows,
+                                  bool sameTarget, Colour* target, std::ptrdiff_t targetStride) {
+    const ScreenFill& fill = lastFill_;
     for (std::int32_t y = 0; y < fill.Target.Height; ++y) {
         Colour* out = target + y * targetStride;
         if (!sameTarget) {
@@ -225,7 +257,7 @@ void FillScaler::ScaleChanges(const PictureView& source, const ScreenFill& fill,
         std::uint64_t changed = 0;
         const auto begin = static_cast<std::size_t>(y) * static_cast<std::size_t>(rows_.Count);
         for (std::int32_t k = 0; k < rows_.Count; ++k) {
-            changed |= changed_[static_cast<std::size_t>(
+            changed |= changedRows[static_cast<std::size_t>(
                 rows_.Index[begin + static_cast<std::size_t>(k)])];
         }
         while (changed != 0) {

@@ -30,6 +30,13 @@ class FillScaler {
     void ScaleChanges(const PictureView& source, const ScreenFill& fill, Colour* target,
                       std::ptrdiff_t targetStride);
 
+    // The same, where the caller found the changes while copying the source
+    // (CopyChangedBlocks): `changedRows` holds, for each source row, the
+    // blocks of ChangeBlockWidth(source.Width) columns that differ from the
+    // source of the last call of Scale or ScaleKnownChanges. Keeps no copy.
+    void ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
+                           const ScreenFill& fill, Colour* target, std::ptrdiff_t targetStride);
+
   private:
     static constexpr std::uint32_t WeightUnit = 1u << 16;
 
@@ -58,6 +65,14 @@ class FillScaler {
     const std::uint64_t* AcrossRow(const PictureView& source, std::int32_t y, std::int32_t from,
                                    std::int32_t to);
     bool CompareWithLast(const PictureView& source);
+    // After a call that wrote nothing: the next one starts afresh.
+    void Forget();
+    // Whether the last call wrote this target with this fill from a source
+    // of this size; remembers them for the next call.
+    bool SameTargetAsLast(const PictureView& source, const ScreenFill& fill, const Colour* target,
+                          std::ptrdiff_t targetStride);
+    void ScaleChangedRows(const PictureView& source, const std::uint64_t* changedRows,
+                          bool sameTarget, Colour* target, std::ptrdiff_t targetStride);
 
     Taps columns_;
     Taps rows_;
@@ -75,10 +90,11 @@ class FillScaler {
     // One target row's sums down the rows, in the same two words per column.
     std::vector<std::uint64_t> sums_;
 
-    // The source, fill and target of the last call of ScaleChanges, and
-    // which blocks of blockWidth_ columns of each source row differ from
-    // that source, one bit each.
+    // The source, fill and target of the last call, and which blocks of
+    // blockWidth_ columns of each source row differ from that source, one
+    // bit each. last_ holds that source only where lastKept_ says so.
     std::vector<Colour> last_;
+    bool lastKept_ = false;
     std::int32_t lastWidth_ = 0;
     std::int32_t lastHeight_ = 0;
     ScreenFill lastFill_;

@@ -1,16 +1,38 @@
 #include "scene/OffscreenImage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "scene/RasterLine.h"
 
 namespace stern {
 
+namespace {
+
+// The smallest shift that puts every pixel of a row into one of 64 blocks,
+// so that a row's drawn blocks are one word.
+std::int32_t BlockShiftFor(std::int32_t width) {
+    std::int32_t shift = 0;
+    while (((static_cast<std::int64_t>(width) + (std::int64_t{1} << shift) - 1) >> shift) > 64)
+        ++shift;
+    return shift;
+}
+
+// The blocks of `blocks` below bit `end`, cleared; end may be 64.
+std::uint64_t ClearedBelow(std::uint64_t blocks, int end) {
+    return end >= 64 ? 0 : blocks & ~((std::uint64_t{1} << end) - 1);
+}
+
+}  // namespace
+
 OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      blockShift_(BlockShiftFor(width_)),
+      rowSource_(static_cast<std::size_t>(height_), nullptr),
+      drawnBlocks_(static_cast<std::size_t>(height_), 0) {}
 
 Colour OffscreenImage::Pixel(std::int32_t x, std::int32_t y) const {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
@@ -21,6 +43,7 @@ void OffscreenImage::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = colour;
+    MarkDrawn(x, y);
 }
 
 void OffscreenImage::MoveTo(std::int32_t x, std::int32_t y) {
@@ -32,10 +55,14 @@ void OffscreenImage::LineTo(std::int32_t x, std::int32_t y) {
     const Colour colour = Pen.Color;
     const std::size_t width = static_cast<std::size_t>(width_);
     Colour* pixels = pixels_.data();
-    ForEachClippedLinePixel(
-        penX_, penY_, x, y, width_, height_, [=](std::int32_t px, std::int32_t py) {
-            pixels[static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)] = colour;
-        });
+    std::uint64_t* drawn = drawnBlocks_.data();
+    const std::int32_t shift = blockShift_;
+    ForEachClippedLinePixel(penX_, penY_, x, y, width_, height_,
+                            [=](std::int32_t px, std::int32_t py) {
+                                const auto row = static_cast<std::size_t>(py);
+                                pixels[row * width + static_cast<std::size_t>(px)] = colour;
+                                drawn[row] |= std::uint64_t{1} << (px >> shift);
+                            });
     penX_ = x;
     penY_ = y;
 }
@@ -46,16 +73,30 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
     firstRow = std::max(firstRow, 0);
     if (rows <= firstRow || columns <= 0) return;
     const std::size_t rowBytes = static_cast<std::size_t>(columns) * sizeof(Colour);
-    const std::size_t rowOffset =
-        static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(width_);
-    if (columns == width_ && picture.Stride == width_) {
-        std::memcpy(pixels_.data() + rowOffset, picture.Row(firstRow),
-                    rowBytes * static_cast<std::size_t>(rows - firstRow));
-        return;
-    }
+    const std::size_t width = static_cast<std::size_t>(width_);
+    const bool wholeRows = columns == width_;
     for (std::int32_t y = firstRow; y < rows; ++y) {
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
-                    picture.Row(y), rowBytes);
+        const auto row = static_cast<std::size_t>(y);
+        Colour* target = pixels_.data() + row * width;
+        const Colour* source = picture.Row(y);
+        if (wholeRows && rowSource_[row] == source) {
+            // The row holds this picture row but for the blocks drawn since:
+            // copy those, a run of neighbouring blocks at a time.
+            std::uint64_t blocks = drawnBlocks_[row];
+            while (blocks != 0) {
+                const int first = std::countr_zero(blocks);
+                const int end = first + std::countr_one(blocks >> first);
+                const std::size_t from = static_cast<std::size_t>(first) << blockShift_;
+                const std::size_t to =
+                    std::min(static_cast<std::size_t>(end) << blockShift_, width);
+                std::memcpy(target + from, source + from, (to - from) * sizeof(Colour));
+                blocks = ClearedBelow(blocks, end);
+            }
+        } else {
+            std::memcpy(target, source, rowBytes);
+            rowSource_[row] = wholeRows ? source : nullptr;
+        }
+        drawnBlocks_[row] = 0;
     }
 }
 

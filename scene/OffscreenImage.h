@@ -38,8 +38,9 @@ class OffscreenImage {
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
+    // Read-only: every write goes through SetPixel, LineTo or Draw, which
+    // keep track of what a later Draw has to restore.
     const Colour* Data() const { return pixels_.data(); }
-    Colour* Data() { return pixels_.data(); }
     PictureView View() const { return {pixels_.data(), width_, height_, width_}; }
 
     // Reads one pixel; (x, y) must lie inside.
@@ -59,14 +60,29 @@ class OffscreenImage {
 
     // Copies a picture at its own size into the top-left corner; pixels
     // outside it keep their content. Rows above `firstRow` are left out.
+    // A picture's pixels are taken to stay as they are while it is viewed
+    // (the backgrounds are decoded once per window): a row that a
+    // full-width Draw of the same picture row filled last time gets only
+    // the pixels drawn over since, instead of the whole row again.
     void Draw(const PictureView& picture, std::int32_t firstRow = 0);
 
     void CopyTo(DrawingArea& area) const { area.ShowCopy(*this); }
 
   private:
+    // Notes that pixel (x, y), inside the raster, is written over.
+    void MarkDrawn(std::int32_t x, std::int32_t y) {
+        drawnBlocks_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << (x >> blockShift_);
+    }
+
     std::int32_t width_;
     std::int32_t height_;
     std::vector<Colour> pixels_;
+    // Per row: the picture row a full-width Draw last copied there (null
+    // where none did, or a narrower picture came since), and one bit per
+    // block of 2^blockShift_ pixels that SetPixel or LineTo wrote since.
+    std::int32_t blockShift_;
+    std::vector<const Colour*> rowSource_;
+    std::vector<std::uint64_t> drawnBlocks_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
 };

@@ -20,7 +20,7 @@ std::int32_t FullWidthRowsOf(const PictureView& picture, const OffscreenImage& i
 
 }  // namespace
 
-void RedrawScene(SceneContext& scene) {
+void RedrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine) {
     OrbitState& state = scene.State;
     OffscreenImage& image = scene.Image;
 
@@ -60,8 +60,18 @@ void RedrawScene(SceneContext& scene) {
 
     // The pen is at the centre: the first segment runs to the periastron at
     // t = 0, over the line of apsides.
-    ForEachOrbitVertex(projection, state,
-                       [&image](PixelPoint vertex) { image.LineTo(vertex.X, vertex.Y); });
+    if (drawnLine == nullptr) {
+        ForEachOrbitVertex(projection, state,
+                           [&image](PixelPoint vertex) { image.LineTo(vertex.X, vertex.Y); });
+    } else {
+        std::size_t k = 0;
+        ForEachOrbitVertex(projection, state, [&](PixelPoint vertex) {
+            image.LineTo(vertex.X, vertex.Y);
+            drawnLine->X[k] = vertex.X;
+            drawnLine->Y[k] = vertex.Y;
+            ++k;
+        });
+    }
 
     image.CopyTo(scene.Area);
 }

@@ -3,8 +3,11 @@
 // their places, and no line of their rasters is lost.
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "FillCheck.h"
@@ -12,6 +15,7 @@
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "scene/OffscreenImage.h"
+#include "scene/ReferenceFillScaler.h"
 #include "support/WindowTestSupport.h"
 
 using namespace stern;
@@ -24,6 +28,34 @@ bool IsRasterColour(QRgb c) { return qRed(c) != qBlue(c) || qGray(c) < 60; }
 
 // The whole window as the screen shows it, in device pixels.
 QImage Shown(TForm1& form) { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What the window's backing store holds, the pixels the window system is
+// given: unlike grab(), which paints the whole window anew, it shows what
+// repaints of only the changed parts left.
+QImage OnScreen(TForm1& form) {
+    QPaintDevice* store = form.backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image) return {};
+    QImage shown = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);  // compared pixel for pixel
+    return shown;
+}
+
+// The raster filled into its device pixels as a whole repaint draws it:
+// squares at whole ratios, else the smooth reduction.
+QImage FilledRaster(const OffscreenImage& raster, const ScreenFill& fill) {
+    QImage filled(fill.Target.Width, fill.Target.Height, QImage::Format_RGB32);
+    const PictureView view = raster.View();
+    const std::vector<Colour> reduced =
+        fill.Smooth ? testing::ReferenceFill(view, fill) : std::vector<Colour>();
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x) {
+            filled.setPixel(x, y,
+                            fill.Smooth ? reduced[static_cast<std::size_t>(y * filled.width() + x)]
+                                        : view.Row(y / fill.PreScale)[x / fill.PreScale]);
+        }
+    }
+    return filled;
+}
 
 QRectF PlaceInWindow(const QWidget& control, const QWidget& window) {
     return {QPointF(control.mapTo(&window, QPoint(0, 0))), QSizeF(control.size())};
@@ -65,6 +97,42 @@ class WindowFill : public QObject {
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         const QString traces = test::CheckDarkTraces(shown, edges, lines);
         QVERIFY2(traces.isEmpty(), qPrintable(traces));
+    }
+
+    // The drawing area repaints only the places that a slider step changed:
+    // after steps of every size, and after a cover was shown and hidden
+    // again, the screen holds what a whole repaint draws.
+    void sliderStepsLeaveTheWholeFillOnScreen() {
+        widgets::Button(*form_, "Button8")->click();
+        widgets::CheckBox(*form_, "CheckBox2")->click();
+        TPaintBox* area = widgets::PaintBox(*form_);
+        bool painted = false;
+        connect(area, &TPaintBox::painted, this, [&] { painted = true; });
+        QScrollBar* inclination = widgets::Slider(*form_, "ScrollBar4");
+        QScrollBar* eccentricity = widgets::Slider(*form_, "ScrollBar1");
+        const struct {
+            QScrollBar* Slider;
+            int Step;
+            bool Cover;
+        } steps[] = {{inclination, 1, false},     {inclination, -1, false},
+                     {inclination, 37, false},    {eccentricity, 1, false},
+                     {eccentricity, -300, false}, {inclination, -200, true},
+                     {eccentricity, 150, false},  {inclination, 1, false}};
+        for (const auto& step : steps) {
+            painted = false;
+            step.Slider->setValue(step.Slider->value() + step.Step);
+            QTRY_VERIFY(painted);
+            if (step.Cover) {
+                widgets::Button(*form_, "Button2")->click();  // the info page
+                QTest::qWait(20);
+                widgets::Button(*form_, "Button8")->click();
+                QTest::qWait(20);
+            }
+            const ScreenFill fill = area->LastFill();
+            const QRect target(fill.Target.Left, fill.Target.Top, fill.Target.Width,
+                               fill.Target.Height);
+            QCOMPARE(OnScreen(*form_).copy(target), FilledRaster(*form_->Offscreen(), fill));
+        }
     }
 
     // With a picture of each resolution holding the same lines.

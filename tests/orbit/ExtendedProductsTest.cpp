@@ -85,6 +85,25 @@ const Sum HardCases[] = {
     {"infinity", One, INFINITY, One, 1.0, 0.0},
     {"not_a_number", One, NAN, One, 1.0, 0.0},
     {"largest_double", One, 0x1.fffffffffffffp1023, One, -0x1.fffffffffffffp1023, 0.0},
+    // Unit constants, as at a zero angle: k1 d1 + k2 d2 is exact and u + c
+    // decides, on a half-way point or just beside it.
+    {"unit_tie_to_even_up", One, 1.0 + 0x1p-52, 0.0L, 5.0, 0x1p-53},
+    {"unit_tie_to_even_down", One, 1.0, 0.0L, -5.0, 0x1p-53},
+    {"unit_tie_of_negated_values", -One, 1.0 + 0x1p-52, -0.0L, 3.0, -0x1p-53},
+    {"unit_tie_below_a_power_of_two", One, 2.0, 0.0L, 1.0, -0x1p-53},
+    {"unit_tie_by_the_second_constant", 0.0L, 7.0, One, 1.0 + 0x1p-52, 0x1p-53},
+    {"unit_tie_after_exact_cancellation", One, 3.0, -One, 1.0 + 0x1p-52, 0x1p-53},
+    {"unit_tie_of_far_apart_parts", One, 0x1p40, 0.0L, 1.0, 0x1p-13},
+    {"unit_tie_at_the_checked_range_top", One, 0x1p899, 0.0L, 1.0, 0x1p846},
+    {"unit_tie_beyond_the_checked_range", One, 0x1p901, 0.0L, 1.0, 0x1p848},
+    {"unit_tie_beyond_the_checked_range_bottom", One, 0x1p-901, 0.0L, 1.0, 0x1p-954},
+    {"unit_inexact_first_sum", One, 1.0, One, 0x1p-53, 0x1p-80},
+    {"unit_beside_a_tie_beyond_the_80_bit_format", One, 1.0, 0.0L, 1.0, 0x1p-53 + 0x1p-105},
+    {"unit_just_below_a_tie", One, 1.0, 0.0L, 1.0, 0x1p-53 - 0x1p-106},
+    {"unit_zeros", One, 0.0, -0.0L, 2.0, -0.0},
+    {"unit_negative_zeros", -One, 0.0, 0.0L, -2.0, -0.0},
+    {"unit_infinity", One, INFINITY, 0.0L, 1.0, 1.0},
+    {"unit_zero_times_infinity", One, 1.0, 0.0L, INFINITY, 0x1p-53},
 };
 
 TEST(ExtendedProducts, HardCasesRoundAsTheLongDoubleExpression) {
@@ -137,6 +156,59 @@ TEST(ExtendedProducts, SeededRandomSumsRoundAsTheLongDoubleExpression) {
             return;
         }
     }
+}
+
+// Sums with unit constants, as at a zero node angle: u + c made to land
+// exactly on a half-way point, on either side of a double of any size and
+// sign, the parts close or far apart, u also as the exact difference of two
+// products or taken by the second constant; and nudged a few units of c's
+// last place off the point.
+TEST(ExtendedProducts, SeededUnitSumsOnAndBesideHalfWayPointsRoundAsTheLongDoubleExpression) {
+    std::mt19937_64 random(20261219u);
+    std::uniform_real_distribution<double> share(-1.0, 1.0), drawing(-30.0, 30.0);
+    std::uniform_int_distribution<int> exponent(-60, 60), nudge(-3, 3), layout(0, 3), coin(0, 1);
+    int made = 0;
+    for (int n = 0; n < 200000 && made < 20000; ++n) {
+        const double s = std::ldexp(drawing(random), exponent(random));
+        const double halfGap = (std::nextafter(s, coin(random) ? INFINITY : -INFINITY) - s) / 2;
+        // u a multiple of the half gap, so that c = s + halfGap - u can be a
+        // double; the cases where it is not are passed over.
+        const double step = std::fabs(halfGap);
+        const double u = std::round(share(random) * (s / step)) * step;
+        const exact::Sum difference = exact::TwoSum(s, -u);
+        const exact::Sum target = exact::TwoSum(difference.S, halfGap);
+        if (difference.T != 0.0 || target.T != 0.0) continue;
+        double c = target.S;
+        for (int k = coin(random) ? 0 : nudge(random); k != 0; k += k > 0 ? -1 : 1) {
+            c = std::nextafter(c, k > 0 ? INFINITY : -INFINITY);
+        }
+        Sum sum{"unit_half_way", One, u, 0.0L, drawing(random), c};
+        switch (layout(random)) {
+            case 0:  // -1 times -u, and a negative zero
+                sum = {"unit_half_way_negated", -One, -u, -0.0L, drawing(random), c};
+                break;
+            case 1: {  // u as the difference of two products
+                const double w = drawing(random);
+                const exact::Sum uPlusW = exact::TwoSum(u, w);
+                if (uPlusW.T == 0.0) sum = {"unit_half_way_difference", One, uPlusW.S, -One, w, c};
+                break;
+            }
+            case 2:  // u taken by the second constant
+                sum = {"unit_half_way_second", 0.0L, drawing(random), One, u, c};
+                break;
+            default:
+                break;
+        }
+        ++made;
+        ExpectEveryRoutineExact(sum);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << std::hexfloat << "case " << n << ": " << sum.Name << " k1 " << sum.K1
+                          << " d1 " << sum.D1 << " k2 " << sum.K2 << " d2 " << sum.D2 << " c "
+                          << sum.C;
+            return;
+        }
+    }
+    EXPECT_EQ(made, 20000) << "too few sums on half-way points";
 }
 
 }  // namespace

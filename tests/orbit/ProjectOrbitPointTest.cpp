@@ -167,12 +167,15 @@ TEST(ProjectOrbitPoint, StoresTheDoublesOfTheLongDoubleEvaluation) {
         return std::uniform_int_distribution<std::int32_t>(range.Min, range.Max)(random);
     };
     std::uniform_real_distribution<double> coordinate(-30.0, 30.0);
-    for (int n = 0; n < 2000; ++n) {
+    // After 2000 states anywhere, 1000 at the start's node angle of zero,
+    // where the sky's X is u + c and lands on half-way points.
+    for (int n = 0; n < 3000; ++n) {
         const OrbitState state = StateAt({slider(SliderPositions::EccentricityRange),
                                           slider(SliderPositions::SemiMajorAxisRange),
                                           slider(SliderPositions::PeriastronAngleRange),
                                           slider(SliderPositions::InclinationRange),
-                                          slider(SliderPositions::NodeAngleRange)});
+                                          n < 2000 ? slider(SliderPositions::NodeAngleRange)
+                                                   : SliderPositions::NodeAngleRange.Start});
         const OrbitProjection projection = MakeOrbitProjection(state);
         for (int k = 0; k < 10; ++k) {
             const double x = k == 0 ? state.SemiMajorAxis : k == 1 ? 0.0 : coordinate(random);

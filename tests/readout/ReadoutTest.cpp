@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "../scene/SceneFixture.h"
 #include "SliderSets.h"
 #include "orbit/ProjectOrbitPoint.h"
 #include "readout/Readout.h"
 #include "scene/OrbitPolyline.h"
+#include "scene/RedrawScene.h"
 
 namespace stern {
 namespace {
@@ -128,6 +131,35 @@ TEST(ReadoutShown, OnlyWhileTheModelAndTheMeasuredOrbitAreBothShown) {
     EXPECT_FALSE(ReadoutShown({true, false}));
     EXPECT_FALSE(ReadoutShown({false, true}));
     EXPECT_FALSE(ReadoutShown({false, false}));
+}
+
+}  // namespace
+}  // namespace stern
+
+namespace stern {
+namespace {
+
+// Measured against the line the redraw kept, the readout gives the values
+// and the text of the readout that traces the line itself: at the edges of
+// the slider space and at seeded random positions.
+TEST(Readout, MeasuresAgainstTheRedrawsLineAsAgainstItsOwnTrace) {
+    std::vector<SliderPositions> positions;
+    for (const NamedSliders& set : testing::EdgeSliderSets()) positions.push_back(set.Positions);
+    std::mt19937 generator(20261217);
+    for (int n = 0; n < 200; ++n) positions.push_back(testing::RandomSliders(generator));
+    testing::SceneFixture scene;
+    scene.Window.Switches = {true, true};
+    Readout traced, drawn;
+    OrbitPolylinePoints line;
+    for (const SliderPositions& p : positions) {
+        scene.Window.Sliders = p;
+        RedrawScene(scene.Context, &line);
+        const ReadoutValues own = traced.Update(scene.State, ",");
+        const ReadoutValues kept = drawn.Update(scene.State, line, ",", {});
+        ASSERT_EQ(kept.DeviationMas, own.DeviationMas) << p.Eccentricity << " " << p.Inclination;
+        ASSERT_EQ(kept.MassSolar, own.MassSolar);
+        ASSERT_EQ(drawn.Text(), traced.Text());
+    }
 }
 
 }  // namespace

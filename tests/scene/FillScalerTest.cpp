@@ -6,6 +6,7 @@
 #include "ReferenceFillScaler.h"
 #include "SceneFixture.h"
 #include "scene/FillScaler.h"
+#include "scene/RasterChanges.h"
 #include "scene/RedrawScene.h"
 
 namespace stern {
@@ -128,18 +129,45 @@ void ChangeSome(Raster& raster, std::mt19937& random) {
     }
 }
 
-// Scale, and then ScaleChanges through a series of changed rasters, against
-// the plain algorithm after each step.
+// What a shell does that keeps its own copy of each raster it is shown: the
+// changed blocks, found while copying, for ScaleKnownChanges.
+struct KeptCopy {
+    std::vector<Colour> Pixels;
+    std::vector<std::uint64_t> Changed;
+
+    const std::uint64_t* Take(const PictureView& source) {
+        const auto width = static_cast<std::size_t>(source.Width);
+        Pixels.resize(width * static_cast<std::size_t>(source.Height));
+        Changed.resize(static_cast<std::size_t>(source.Height));
+        for (std::int32_t y = 0; y < source.Height; ++y) {
+            Changed[static_cast<std::size_t>(y)] = CopyChangedBlocks(
+                source.Row(y), Pixels.data() + static_cast<std::size_t>(y) * width, source.Width,
+                ChangeBlockWidth(source.Width));
+        }
+        return Changed.data();
+    }
+};
+
+// Scale, and then ScaleChanges and ScaleKnownChanges through a series of
+// changed rasters, against the plain algorithm after each step.
 void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, int changes) {
     const ScreenFill fill = FillAt(raster.Width, raster.Height, ratio);
     std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
-    FillScaler scaler;
+    std::vector<Colour> known(shown.size(), 0u);
+    FillScaler scaler, knowing;
+    KeptCopy kept;
+    kept.Take(raster.View());
     scaler.Scale(raster.View(), fill, shown.data(), fill.Target.Width);
+    knowing.Scale(raster.View(), fill, known.data(), fill.Target.Width);
     ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "Scale";
     for (int step = 0; step < changes; ++step) {
         if (step > 0) ChangeSome(raster, random);
+        const std::vector<Colour> expected = testing::ReferenceFill(raster.View(), fill);
         scaler.ScaleChanges(raster.View(), fill, shown.data(), fill.Target.Width);
-        ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "after change " << step;
+        ASSERT_EQ(shown, expected) << "after change " << step;
+        knowing.ScaleKnownChanges(raster.View(), kept.Take(raster.View()), fill, known.data(),
+                                  fill.Target.Width);
+        ASSERT_EQ(known, expected) << "known changes, after change " << step;
     }
 }
 
@@ -194,14 +222,20 @@ TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
         const ScreenFill fill = FillAt(800, 594, ratio);
         std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
                                   0u);
-        FillScaler scaler;
+        std::vector<Colour> known(shown.size(), 0u);
+        FillScaler scaler, knowing;
+        KeptCopy kept;
         for (const SliderPositions& sliders : steps) {
             scene.Window.Sliders = sliders;
             RedrawScene(scene.Context);
             const PictureView view{scene.Window.Shown.data(), 800, 594, 800};
+            const std::vector<Colour> expected = testing::ReferenceFill(view, fill);
             scaler.ScaleChanges(view, fill, shown.data(), fill.Target.Width);
-            ASSERT_EQ(shown, testing::ReferenceFill(view, fill))
+            ASSERT_EQ(shown, expected)
                 << "at " << ratio << " after the step to inclination " << sliders.Inclination;
+            knowing.ScaleKnownChanges(view, kept.Take(view), fill, known.data(), fill.Target.Width);
+            ASSERT_EQ(known, expected) << "known changes at " << ratio
+                                       << " after the step to inclination " << sliders.Inclination;
         }
     }
 }
@@ -228,6 +262,49 @@ TEST(FillScaler, ScalesAllAgainInANewPlaceOrTarget) {
     std::vector<Colour> fourth(first.size(), 0u);
     scaler.ScaleChanges(other.View(), turned, fourth.data(), turned.Target.Width);
     EXPECT_EQ(fourth, testing::ReferenceFill(other.View(), turned));
+}
+
+// Changes known to the caller hold from the last call of either kind; after
+// them ScaleChanges has no copy of the source to compare with and starts
+// afresh, as it does after Scale.
+TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
+    std::mt19937 random(16);
+    Raster raster = RandomRaster(45, 31, random);
+    const ScreenFill fill = FillAt(45, 31, 1.5), other = FillAt(45, 31, 1.25);
+    std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
+    std::vector<Colour> elsewhere(
+        static_cast<std::size_t>(other.Target.Width * other.Target.Height), 0u);
+    FillScaler scaler;
+    KeptCopy kept;
+    kept.Take(raster.View());
+    // Each call, and the fill and target it writes.
+    enum class Call { Scale, Changes, Known };
+    const struct {
+        Call Kind;
+        bool Elsewhere;
+    } calls[] = {{Call::Scale, false},   {Call::Known, false},   {Call::Known, false},
+                 {Call::Changes, false}, {Call::Changes, false}, {Call::Known, false},
+                 {Call::Changes, false}, {Call::Known, true},    {Call::Known, false},
+                 {Call::Scale, true},    {Call::Known, true},    {Call::Changes, false}};
+    for (std::size_t k = 0; k < std::size(calls); ++k) {
+        ChangeSome(raster, random);
+        const std::uint64_t* changed = kept.Take(raster.View());
+        const ScreenFill& place = calls[k].Elsewhere ? other : fill;
+        std::vector<Colour>& target = calls[k].Elsewhere ? elsewhere : shown;
+        switch (calls[k].Kind) {
+            case Call::Scale:
+                scaler.Scale(raster.View(), place, target.data(), place.Target.Width);
+                break;
+            case Call::Changes:
+                scaler.ScaleChanges(raster.View(), place, target.data(), place.Target.Width);
+                break;
+            case Call::Known:
+                scaler.ScaleKnownChanges(raster.View(), changed, place, target.data(),
+                                         place.Target.Width);
+                break;
+        }
+        ASSERT_EQ(target, testing::ReferenceFill(raster.View(), place)) << "call " << k;
+    }
 }
 
 }  // namespace

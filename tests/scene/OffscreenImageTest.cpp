@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "scene/OffscreenImage.h"
@@ -49,6 +53,65 @@ TEST(Draw, NarrowerOrLargerPicturesAreCutToTheirOverlap) {
     const SolidPicture large(10, 10, White);
     image.Draw(large.View);
     EXPECT_EQ(image.Pixel(5, 3), White);
+}
+
+// A picture of seeded random pixels, so that a pixel left over from an
+// earlier picture or line shows.
+struct NoisePicture {
+    std::vector<Colour> Pixels;
+    PictureView View;
+    NoisePicture(std::int32_t width, std::int32_t height, std::mt19937& random)
+        : Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+          View{Pixels.data(), width, height, width} {
+        for (Colour& pixel : Pixels) pixel = 0xFF000000u | (random() & 0xFFFFFFu);
+    }
+};
+
+// A Draw restores only what was drawn over since the same picture filled a
+// row; whatever came in between, lines and pixels anywhere, other and
+// narrower pictures, rows left out above `firstRow`, it must leave exactly
+// the pixels of a plain copy. Widths around the block sizes of a row: one
+// block per pixel up to 64, wider blocks beyond, a last block cut short.
+TEST(Draw, AfterAnyDrawingGivesThePixelsOfAPlainCopy) {
+    struct Size {
+        std::int32_t Width, Height;
+    };
+    const Size sizes[] = {{1, 3}, {63, 5}, {64, 4}, {65, 6}, {129, 3}, {800, 594}, {3001, 4}};
+    std::mt19937 random(20261216u);
+    for (const Size size : sizes) {
+        OffscreenImage image(size.Width, size.Height, Sentinel);
+        const NoisePicture first(size.Width, size.Height, random);
+        const NoisePicture second(size.Width, size.Height - 1, random);
+        const NoisePicture narrow(size.Width / 2 + 1, size.Height, random);
+        const PictureView pictures[] = {first.View, second.View, narrow.View};
+        std::uniform_int_distribution<int> op(0, 9), pick(0, 2);
+        std::uniform_int_distribution<std::int32_t> x(-20, size.Width + 20),
+            y(-20, size.Height + 20), row(0, size.Height);
+        std::vector<Colour> expected;
+        for (int step = 0; step < 400; ++step) {
+            const int kind = op(random);
+            if (kind < 4) {
+                image.Pen.Color = Black;
+                image.LineTo(x(random), y(random));
+            } else if (kind < 7) {
+                image.SetPixel(x(random), y(random), Red);
+            } else {
+                const PictureView& picture = pictures[pick(random)];
+                const std::int32_t firstRow = kind == 9 ? row(random) : 0;
+                expected.assign(image.Data(), image.Data() + size.Width * size.Height);
+                for (std::int32_t py = firstRow; py < std::min(picture.Height, size.Height); ++py)
+                    for (std::int32_t px = 0; px < std::min(picture.Width, size.Width); ++px)
+                        expected[static_cast<std::size_t>(py * size.Width + px)] =
+                            picture.Row(py)[px];
+                image.Draw(picture, firstRow);
+                const auto wrong = std::mismatch(expected.begin(), expected.end(), image.Data());
+                ASSERT_TRUE(wrong.first == expected.end())
+                    << size.Width << " x " << size.Height << ", step " << step << ", pixel "
+                    << (wrong.first - expected.begin()) % size.Width << " "
+                    << (wrong.first - expected.begin()) / size.Width;
+            }
+        }
+    }
 }
 
 }  // namespace
