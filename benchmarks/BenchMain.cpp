@@ -147,10 +147,12 @@ int main(int argc, char** argv) {
 
     // Before this process has an application object or any thread of Qt's.
     std::vector<StartupFigures> starts;
+    starts.reserve(Starts);
     const std::string self = OwnExecutable();
     for (int k = 0; k < Starts; ++k)
         starts.push_back(stern::bench::MeasureStartup(self, IdleSeconds));
     std::vector<StartupFigures> scaledStarts;
+    scaledStarts.reserve(Starts);
     for (int k = 0; k < Starts; ++k) {
         scaledStarts.push_back(stern::bench::MeasureStartup(self, IdleSeconds, ScaledStartFactor));
     }

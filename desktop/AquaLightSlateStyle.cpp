@@ -4,38 +4,32 @@
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 
+#include "desktop/DesignedControls.h"
+#include "form/SlateStyle.h"
+
 namespace stern {
 
 namespace {
 
-// The aqua of selections and of the focused slider's frame.
-const QColor SlateHighlight(56, 151, 196);
-
-// Slate greys with an aqua highlight. The button face is a middle slate, so
-// that both the white and the black captions designed for buttons stay
-// readable on it.
+// The palette of form/SlateStyle.h; Fusion derives the rest of its shades
+// from it.
 QPalette SlatePalette() {
-    const QColor window(197, 205, 214);
-    const QColor windowText(22, 30, 40);
-    const QColor button(111, 129, 150);
-    const QColor highlight = SlateHighlight;
-
-    QPalette palette(button, window);
-    palette.setColor(QPalette::WindowText, windowText);
-    palette.setColor(QPalette::ButtonText, windowText);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(232, 236, 241));
-    palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, QColor(250, 250, 240));
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::Link, highlight.darker(130));
-    palette.setColor(QPalette::PlaceholderText, QColor(110, 118, 128));
-    const QColor disabledText(120, 128, 138);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    QPalette palette(ToQColor(slate::Button), ToQColor(slate::Window));
+    palette.setColor(QPalette::WindowText, ToQColor(slate::WindowText));
+    palette.setColor(QPalette::ButtonText, ToQColor(slate::WindowText));
+    palette.setColor(QPalette::Text, ToQColor(slate::Text));
+    palette.setColor(QPalette::Base, ToQColor(slate::Base));
+    palette.setColor(QPalette::AlternateBase, ToQColor(slate::AlternateBase));
+    palette.setColor(QPalette::Highlight, ToQColor(slate::Highlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(slate::HighlightedText));
+    palette.setColor(QPalette::ToolTipBase, ToQColor(slate::ToolTipBase));
+    palette.setColor(QPalette::ToolTipText, ToQColor(slate::ToolTipText));
+    palette.setColor(QPalette::Link, ToQColor(slate::Highlight).darker(130));
+    palette.setColor(QPalette::PlaceholderText, ToQColor(slate::PlaceholderText));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, ToQColor(slate::DisabledText));
+    }
     return palette;
 }
 
@@ -64,7 +58,7 @@ void AquaLightSlateStyle::drawComplexControl(ComplexControl control,
     if (slider.state & State_HasFocus) {
         // Keyboard users must see which slider the arrow keys move.
         painter->save();
-        painter->setPen(QPen(SlateHighlight, 1));
+        painter->setPen(QPen(ToQColor(slate::Highlight), slate::FrameWidth));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(slider.rect.adjusted(0, 0, -1, -1));
         painter->restore();

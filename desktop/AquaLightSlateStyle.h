@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-#include "form/StyleName.h"
+#include "form/SlateStyle.h"
 
 namespace stern {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "form/StyleName.h"
+#include "form/SlateStyle.h"
 
 namespace stern {
 

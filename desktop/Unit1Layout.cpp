@@ -45,9 +45,9 @@ void TForm1::BuildControls() {
                 break;
             case ControlKind::Picture:
                 control = MakeControl(design, parentWidget,
-                                      LoadBuiltInPicture(design.Image, 1, texts_), texts_);
-                if (FileOf(design.Image).HasSharpCopy) {
-                    static_cast<TImage*>(control)->SetSharpPicture(design.Image, texts_);
+                                      LoadBuiltInPicture(design.Picture, 1, texts_), texts_);
+                if (FileOf(design.Picture).HasSharpCopy) {
+                    static_cast<TImage*>(control)->SetSharpPicture(design.Picture, texts_);
                 }
                 break;
             default:
@@ -79,7 +79,8 @@ BackgroundPictures TForm1::DecodeBackgrounds() {
     // The picture controls that hold them.
     const auto pictureOf = [this](BuiltInPicture which) {
         for (std::size_t k = 0; k < ControlCount; ++k) {
-            if (Form1Controls[k].Kind == ControlKind::Picture && Form1Controls[k].Image == which) {
+            if (Form1Controls[k].Kind == ControlKind::Picture &&
+                Form1Controls[k].Picture == which) {
                 return Decode(static_cast<const TImage*>(controls_[k])->Picture());
             }
         }

@@ -107,7 +107,7 @@ struct ControlDesign {
     SliderRange Range{0, 0, 0};          // sliders only
     bool Checked = false;                // check boxes only
     bool VisibleAtStart = true;
-    BuiltInPicture Image = BuiltInPicture::None;
+    BuiltInPicture Picture = BuiltInPicture::None;
     Handler Event = Handler::None;  // change of a slider, click of anything else
     TextFit Fit = TextFit::None;
 };
@@ -187,7 +187,7 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Panel2", .Place = {0, 88, 209, 249},
                   .Background = Grey(65), .VisibleAtStart = false},
     ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
-                  .Image = BuiltInPicture::Tip},
+                  .Picture = BuiltInPicture::Tip},
     ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
                   .Caption = N_("Tipp schließen"), .Event = Handler::Button1Click},
 
@@ -195,9 +195,9 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel3", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 800, 594},
                   .Background = White},
     ControlDesign{.Name = "Image2", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
-                  .VisibleAtStart = false, .Image = BuiltInPicture::Blank},
+                  .VisibleAtStart = false, .Picture = BuiltInPicture::Blank},
     ControlDesign{.Name = "Image1", .Kind = Picture, .Parent = "Panel3", .Place = {0, 0, 800, 594},
-                  .VisibleAtStart = false, .Image = BuiltInPicture::ObservedOrbit},
+                  .VisibleAtStart = false, .Picture = BuiltInPicture::ObservedOrbit},
     ControlDesign{.Name = "PaintBox1", .Kind = PaintBox, .Parent = "Panel3",
                   .Place = {0, 0, OffscreenImage::DefaultWidth, OffscreenImage::DefaultHeight}},
 
@@ -235,7 +235,7 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Panel5", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 1017, 729},
                   .Background = PanelGrey},
     ControlDesign{.Name = "Image3", .Kind = Picture, .Parent = "Panel5", .Place = {50, 24, 920, 650},
-                  .Image = BuiltInPicture::Info},
+                  .Picture = BuiltInPicture::Info},
     // Bold, in the style's ordinary text colour.
     ControlDesign{.Name = "Button8", .Kind = Button, .Parent = "Panel5", .Place = {432, 684, 161, 33},
                   .Caption = N_("zum Programm"), .Font = FontDesign{13, true}, .Event = Handler::Button8Click},

@@ -61,6 +61,7 @@ std::vector<HitMargins> PlanHitMargins(
     const std::function<bool(std::size_t, std::size_t)>& together, int minimum) {
     std::vector<HitMargins> margins(targets.size());
     std::vector<Rect> hit;
+    hit.reserve(targets.size());
     for (const Bounds& place : targets) hit.push_back(Grown(place, {}));
     for (std::size_t k = 0; k < targets.size(); ++k) {
         const Bounds& place = targets[k];

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "form/SlateStyle.h"
 #include "form/SliderBehaviour.h"
 #include "orbit/OrbitState.h"
 
 namespace stern::web {
 
-inline constexpr int SliderArrowWidth = 13;
-inline constexpr int SliderThumbLength = 26;
+using slate::SliderArrowWidth;
+using slate::SliderThumbLength;
 
 enum class SliderPart { LeftArrow, RightArrow, TrackBeforeThumb, TrackAfterThumb, Thumb };
 

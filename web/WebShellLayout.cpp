@@ -120,7 +120,7 @@ val WebShell::MakeElement(ControlId id) {
         case ControlKind::Picture: {
             val picture = CreateElement("img");
             SetAttribute(picture, "draggable", "false");
-            if (const std::string key = PictureKey(design.Image); !key.empty()) {
+            if (const std::string key = PictureKey(design.Picture); !key.empty()) {
                 // The sharper twice-resolution picture where the screen has
                 // the pixels for it; the browser picks by devicePixelRatio.
                 // The resolution follows the screen (ShowPictures).
@@ -450,9 +450,9 @@ void WebShell::ShowPictures(int resolution) {
     pictureResolution_ = resolution;
     val pictures = val::global("SternPictures");
     for (std::size_t k = 0; k < ControlCount; ++k) {
-        const std::string key = PictureKey(Form1Controls[k].Image);
+        const std::string key = PictureKey(Form1Controls[k].Picture);
         if (Form1Controls[k].Kind != ControlKind::Picture || key.empty()) continue;
-        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Image).HasSharpCopy;
+        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Picture).HasSharpCopy;
         elements_[k].set("src", pictures[sharp ? key + "@2x" : key]);
     }
 }

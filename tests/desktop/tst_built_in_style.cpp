@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "desktop/AquaLightSlateStyle.h"
@@ -41,6 +43,30 @@ class BuiltInStyle : public QObject {
         QCOMPARE(QApplication::style()->objectName(), QStringLiteral("Aqua Light Slate"));
         QCOMPARE(QApplication::palette().color(QPalette::Button),
                  QApplication::style()->standardPalette().color(QPalette::Button));
+    }
+
+    // The page draws the panels' bevels and the sliders' thumbs with the
+    // shades and the length of form/SlateStyle.h; these are the ones Fusion
+    // derives from its palette and gives a slider of the layout's height.
+    void pageShadesAndThumbAreFusions() {
+        QVERIFY(ActivateStyle(QStringLiteral("Aqua Light Slate")));
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Light).rgb(), slate::Light);
+        QCOMPARE(palette.color(QPalette::Dark).rgb(), slate::Dark);
+        auto form = test::CreateForm1();
+        QScrollBar* slider = widgets::Slider(*form, "ScrollBar1");
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.pageStep = slider->pageStep();
+        option.singleStep = slider->singleStep();
+        option.subControls = QStyle::SC_All;
+        const QRect thumb = slider->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                            QStyle::SC_ScrollBarSlider, slider);
+        QCOMPARE(thumb.width(), slate::SliderThumbLength);
     }
 
     // The designed colours survive the style: the switch panel's white

@@ -144,7 +144,7 @@ class CaptionFit : public QObject {
             const QFont font =
                 FitFontToWidth(DesignedFont(EffectiveFont(captionId)), lines, place.Width);
             const QFontMetricsF metrics(font);
-            const QString line = lines.first();  // the letter is on the first line
+            const QString& line = lines.first();  // the letter is on the first line
             const qsizetype gap = line.indexOf(QStringLiteral("   "));
             QVERIFY2(gap > 0, qPrintable(line));
             qsizetype resumes = gap;
