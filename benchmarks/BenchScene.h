@@ -3,6 +3,7 @@
 // both switches on, over a blank and a solid observed-orbit picture; the
 // drawing area keeps a copy of each scene, as the window does.
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -22,12 +23,12 @@ class BenchWindow : public SceneControls, public DrawingArea {
 
   private:
     ValueTexts texts_;
-    std::vector<Colour> shown_ = std::vector<Colour>(800 * 594);
+    std::vector<Colour> shown_ = std::vector<Colour>(std::size_t{800} * 594);
 };
 
 struct BenchPictures {
-    std::vector<Colour> blank = std::vector<Colour>(800 * 594, White);
-    std::vector<Colour> observed = std::vector<Colour>(800 * 570, 0xFF00FFFFu);
+    std::vector<Colour> blank = std::vector<Colour>(std::size_t{800} * 594, White);
+    std::vector<Colour> observed = std::vector<Colour>(std::size_t{800} * 570, 0xFF00FFFFu);
     ScenePictures views{{blank.data(), 800, 594, 800}, {observed.data(), 800, 570, 800}};
 };
 

@@ -28,8 +28,8 @@ BENCHMARK(BM_RedrawScene);
 // extended-precision sines and cosines, copy the raster once.
 void BM_RedrawFloor(benchmark::State& run) {
     bench::BenchPictures pictures;
-    std::vector<Colour> raster(800 * 594);
-    std::vector<Colour> shown(800 * 594);
+    std::vector<Colour> raster(std::size_t{800} * 594);
+    std::vector<Colour> shown(std::size_t{800} * 594);
     for (auto _ : run) {
         std::fill(raster.begin(), raster.end(), White);
         std::memcpy(raster.data(), pictures.observed.data(),

@@ -78,8 +78,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
         return;
     }
     std::vector<double> with, without;
-    with.reserve(ReadoutBlocks * ReadoutBlockSteps);
-    without.reserve(ReadoutBlocks * ReadoutBlockSteps);
+    with.reserve(std::size_t{ReadoutBlocks} * ReadoutBlockSteps);
+    without.reserve(std::size_t{ReadoutBlocks} * ReadoutBlockSteps);
     QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
     const auto step = [&](std::vector<double>* times) {

@@ -4,6 +4,7 @@
 // routines it runs.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -98,8 +99,8 @@ class RecordingShell : public FormShell {
 
 // A white blank picture and a one-colour "observed orbit".
 inline BackgroundPictures SolidPictures() {
-    return {{std::vector<Colour>(800 * 594, White), 800, 594},
-            {std::vector<Colour>(800 * 570, 0xFF00FFFFu), 800, 570}};
+    return {{std::vector<Colour>(std::size_t{800} * 594, White), 800, 594},
+            {std::vector<Colour>(std::size_t{800} * 570, 0xFF00FFFFu), 800, 570}};
 }
 
 }  // namespace stern::testing

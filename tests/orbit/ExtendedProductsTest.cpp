@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -20,7 +20,7 @@ using Real = long double;
 // The same double, bit for bit: zeros keep their sign; any NaN is a NaN.
 ::testing::AssertionResult SameDouble(double expected, double actual) {
     if (std::isnan(expected) && std::isnan(actual)) return ::testing::AssertionSuccess();
-    if (std::memcmp(&expected, &actual, sizeof expected) == 0) {
+    if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()

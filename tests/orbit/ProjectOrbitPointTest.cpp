@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -182,9 +184,11 @@ TEST(ProjectOrbitPoint, StoresTheDoublesOfTheLongDoubleEvaluation) {
             const double y = k < 2 ? 0.0 : coordinate(random);
             const SkyPoint expected = ProjectInLongDouble(state, x, y);
             const SkyPoint actual = ProjectOrbitPoint(projection, x, y);
-            ASSERT_EQ(std::memcmp(&expected.X, &actual.X, sizeof(double)), 0)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(expected.X),
+                      std::bit_cast<std::uint64_t>(actual.X))
                 << std::hexfloat << x << ", " << y;
-            ASSERT_EQ(std::memcmp(&expected.Y, &actual.Y, sizeof(double)), 0)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(expected.Y),
+                      std::bit_cast<std::uint64_t>(actual.Y))
                 << std::hexfloat << x << ", " << y;
         }
     }

@@ -37,7 +37,7 @@ std::uint32_t Grey(Colour c) { return c & 0xFFu; }
 // A one-pixel black column at x = 3 of a white 8 x 4 raster: the weights of
 // each target pixel are its overlaps with the enlarged source pixels.
 TEST(FillScaler, AveragesTheEnlargedSourceOverEachTargetPixel) {
-    std::vector<Colour> source(8 * 4, White);
+    std::vector<Colour> source(std::size_t{8} * 4, White);
     for (int y = 0; y < 4; ++y) source[static_cast<std::size_t>(y * 8 + 3)] = BlackPixel;
     FillScaler scaler;
     // At 1.5 the column covers [4.5, 6) of the 12 target columns: column 4
@@ -57,7 +57,7 @@ TEST(FillScaler, AveragesTheEnlargedSourceOverEachTargetPixel) {
 
 TEST(FillScaler, KeepsAPlainColourAndEveryChannel) {
     const Colour colour = 0xFF20A0F0u;
-    const std::vector<Colour> source(13 * 7, colour);
+    const std::vector<Colour> source(std::size_t{13} * 7, colour);
     FillScaler scaler;
     for (const double ratio : {0.75, 1.25, 1.5, 2.5}) {
         const Scaled shown = ScaleTo(source, 13, 7, ratio, scaler);
@@ -68,7 +68,7 @@ TEST(FillScaler, KeepsAPlainColourAndEveryChannel) {
 // The weights of each size are made once; a new raster of the same size is
 // scaled anew with them.
 TEST(FillScaler, ScalesANewRasterOfTheSameSize) {
-    std::vector<Colour> source(8 * 4, White);
+    std::vector<Colour> source(std::size_t{8} * 4, White);
     FillScaler scaler;
     EXPECT_EQ(ScaleTo(source, 8, 4, 1.5, scaler).At(5, 2), White);
     source.assign(source.size(), BlackPixel);

@@ -1,6 +1,7 @@
 #pragma once
 // A scene with stand-in controls and drawing area, and small pictures.
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -37,7 +38,8 @@ class FakeWindow : public SceneControls, public DrawingArea {
     std::string DecimalSeparator() const override { return Separator; }
     void ShowValueTexts(const ValueTexts& texts) override { Texts = texts; }
     void ShowCopy(const OffscreenImage& image) override {
-        Shown.assign(image.Data(), image.Data() + image.Width() * image.Height());
+        Shown.assign(image.Data(),
+                     image.Data() + static_cast<std::ptrdiff_t>(image.Width()) * image.Height());
         ++Copies;
     }
 };
