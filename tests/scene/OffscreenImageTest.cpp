@@ -98,7 +98,9 @@ TEST(Draw, AfterAnyDrawingGivesThePixelsOfAPlainCopy) {
             } else {
                 const PictureView& picture = pictures[pick(random)];
                 const std::int32_t firstRow = kind == 9 ? row(random) : 0;
-                expected.assign(image.Data(), image.Data() + size.Width * size.Height);
+                expected.assign(
+                    image.Data(),
+                    image.Data() + static_cast<std::ptrdiff_t>(size.Width) * size.Height);
                 for (std::int32_t py = firstRow; py < std::min(picture.Height, size.Height); ++py)
                     for (std::int32_t px = 0; px < std::min(picture.Width, size.Width); ++px)
                         expected[static_cast<std::size_t>(py * size.Width + px)] =
