@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,13 @@
 
 namespace stern {
 namespace {
+
+// A double's bits (the web toolchain's library has no std::bit_cast yet).
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 OrbitState StateAt(const SliderPositions& positions) {
     OrbitState state;
@@ -184,12 +190,8 @@ TEST(ProjectOrbitPoint, StoresTheDoublesOfTheLongDoubleEvaluation) {
             const double y = k < 2 ? 0.0 : coordinate(random);
             const SkyPoint expected = ProjectInLongDouble(state, x, y);
             const SkyPoint actual = ProjectOrbitPoint(projection, x, y);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(expected.X),
-                      std::bit_cast<std::uint64_t>(actual.X))
-                << std::hexfloat << x << ", " << y;
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(expected.Y),
-                      std::bit_cast<std::uint64_t>(actual.Y))
-                << std::hexfloat << x << ", " << y;
+            ASSERT_EQ(BitsOf(expected.X), BitsOf(actual.X)) << std::hexfloat << x << ", " << y;
+            ASSERT_EQ(BitsOf(expected.Y), BitsOf(actual.Y)) << std::hexfloat << x << ", " << y;
         }
     }
 }
