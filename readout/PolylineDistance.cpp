@@ -8,17 +8,60 @@ namespace stern {
 
 namespace {
 
-// Segment k + 1 ends on vertex k + 1: run r spans vertices r * 16 to
-// r * 16 + 16, the last run fewer.
-int FirstSegment(int run) { return run * PolylineDistanceSearch::RunSegments; }
-int EndSegment(int run) {
-    return std::min(FirstSegment(run) + PolylineDistanceSearch::RunSegments, OrbitPolylineSegments);
-}
-
 // Rounding in the discs and the comparisons is far below these margins; a
-// run is looked at whenever its disc comes within them of the best distance.
+// disc is looked into whenever it comes within them of the best distance.
 constexpr double RelativeMargin = 1e-9;
 constexpr double AbsoluteMargin = 1e-9;  // pixels
+
+double Widened(double distance) { return distance * (1.0 + RelativeMargin) + AbsoluteMargin; }
+
+// The first segment of run or group `index` of `size` segments, and the end
+// of its segments; the last one may be shorter.
+int FirstOf(int index, int size) { return index * size; }
+int EndOf(int index, int size) { return std::min((index + 1) * size, OrbitPolylineSegments); }
+
+// Sets disc `index` to one round the box of vertices first to end (the
+// last vertex of the last segment), holding every one of them. The segments
+// between them lie in their convex hull, so in the disc too.
+template <class Discs>
+void Enclose(const OrbitPolylinePoints& line, int first, int end, Discs& discs, int index) {
+    const auto from = static_cast<std::size_t>(first), to = static_cast<std::size_t>(end);
+    const auto [minX, maxX] = std::minmax_element(&line.X[from], &line.X[to] + 1);
+    const auto [minY, maxY] = std::minmax_element(&line.Y[from], &line.Y[to] + 1);
+    const double cx = (*minX + *maxX) / 2.0, cy = (*minY + *maxY) / 2.0;
+    double radius2 = 0.0;
+    for (std::size_t k = from; k <= to; ++k) {
+        const double dx = line.X[k] - cx, dy = line.Y[k] - cy;
+        radius2 = std::max(radius2, dx * dx + dy * dy);
+    }
+    const auto i = static_cast<std::size_t>(index);
+    discs.X[i] = cx;
+    discs.Y[i] = cy;
+    discs.Radius[i] = Widened(std::sqrt(radius2));
+}
+
+// Whether something inside disc `index` can lie within `best` of `point`:
+// every point of it is at least |point - centre| - radius away.
+template <class Discs>
+bool CanComeNear(const Discs& discs, int index, ScenePoint point, double best) {
+    const auto i = static_cast<std::size_t>(index);
+    const double dx = point.X - discs.X[i], dy = point.Y - discs.Y[i];
+    const double reach = Widened(best + discs.Radius[i]);
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+// The smallest squared distance to the segments of run `run`, every one
+// measured: most runs looked into hold the answer or come close to it, and
+// a loop without jumps measures them faster than a test of each.
+double SquaredDistanceToRun(const OrbitPolylinePoints& line, int run, ScenePoint point) {
+    const int first = FirstOf(run, PolylineDistanceSearch::RunSegments);
+    const int end = EndOf(run, PolylineDistanceSearch::RunSegments);
+    std::array<double, PolylineDistanceSearch::RunSegments> found{};
+    found.fill(HUGE_VAL);
+    for (int k = first; k < end; ++k)
+        found[static_cast<std::size_t>(k - first)] = SquaredDistanceToSegment(line, k, point);
+    return *std::min_element(found.begin(), found.end());
+}
 
 }  // namespace
 
@@ -43,75 +86,29 @@ double SquaredDistanceByEverySegment(const OrbitPolylinePoints& line, ScenePoint
 
 void PolylineDistanceSearch::Prepare(const OrbitPolylinePoints& line) {
     line_ = &line;
-    for (int run = 0; run < Runs; ++run) {
-        const auto first = static_cast<std::size_t>(FirstSegment(run));
-        const auto last = static_cast<std::size_t>(EndSegment(run));  // its last vertex
-        const auto [minX, maxX] = std::minmax_element(&line.X[first], &line.X[last] + 1);
-        const auto [minY, maxY] = std::minmax_element(&line.Y[first], &line.Y[last] + 1);
-        const double cx = (*minX + *maxX) / 2.0, cy = (*minY + *maxY) / 2.0;
-        // The segments lie in the convex hull of their vertices, so the disc
-        // round the farthest vertex holds them all.
-        double radius2 = 0.0;
-        for (std::size_t k = first; k <= last; ++k) {
-            const double dx = line.X[k] - cx, dy = line.Y[k] - cy;
-            radius2 = std::max(radius2, dx * dx + dy * dy);
-        }
-        const auto r = static_cast<std::size_t>(run);
-        centreX_[r] = cx;
-        centreY_[r] = cy;
-        radius_[r] = std::sqrt(radius2) * (1.0 + RelativeMargin) + AbsoluteMargin;
+    const int groupSegments = GroupRuns * RunSegments;
+    for (int group = 0; group < Groups; ++group) {
+        Enclose(line, FirstOf(group, groupSegments), EndOf(group, groupSegments), groups_, group);
     }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(OrbitPolylineSegments); ++k) {
-        const double dx = line.X[k + 1] - line.X[k], dy = line.Y[k + 1] - line.Y[k];
-        middleX_[k] = (line.X[k] + line.X[k + 1]) / 2.0;
-        middleY_[k] = (line.Y[k] + line.Y[k + 1]) / 2.0;
-        halfLength_[k] =
-            std::sqrt(dx * dx + dy * dy) / 2.0 * (1.0 + RelativeMargin) + AbsoluteMargin;
+    for (int run = 0; run < Runs; ++run) {
+        Enclose(line, FirstOf(run, RunSegments), EndOf(run, RunSegments), runs_, run);
     }
 }
 
-double PolylineDistanceSearch::SquaredDistanceToRun(int run, ScenePoint point, double best2) const {
+double PolylineDistanceSearch::SquaredDistance(ScenePoint point, int& nearRun) const {
+    nearRun = std::clamp(nearRun, 0, Runs - 1);
+    double best2 = SquaredDistanceToRun(*line_, nearRun, point);
     double best = std::sqrt(best2);
-    for (int k = FirstSegment(run); k < EndSegment(run); ++k) {
-        // A point of the segment is at least |point - middle| - halfLength
-        // away, as for the runs.
-        const auto i = static_cast<std::size_t>(k);
-        const double dx = point.X - middleX_[i], dy = point.Y - middleY_[i];
-        const double reach = (best + halfLength_[i]) * (1.0 + RelativeMargin) + AbsoluteMargin;
-        if (dx * dx + dy * dy > reach * reach) continue;
-        const double found2 = SquaredDistanceToSegment(*line_, k, point);
-        if (found2 < best2) {
-            best2 = found2;
-            best = std::sqrt(best2);
-        }
-    }
-    return best2;
-}
-
-double PolylineDistanceSearch::SquaredDistance(ScenePoint point) const {
-    // Squared distances to the discs' centres; the nearest centre's run gives
-    // a first best distance that is usually already the answer.
-    std::array<double, Runs> centre2;
-    int nearest = 0;
-    for (int run = 0; run < Runs; ++run) {
-        const auto r = static_cast<std::size_t>(run);
-        const double dx = point.X - centreX_[r], dy = point.Y - centreY_[r];
-        centre2[r] = dx * dx + dy * dy;
-        if (centre2[r] < centre2[static_cast<std::size_t>(nearest)]) nearest = run;
-    }
-    double best2 = SquaredDistanceToRun(nearest, point, HUGE_VAL);
-    double best = std::sqrt(best2);
-    for (int run = 0; run < Runs; ++run) {
-        const auto r = static_cast<std::size_t>(run);
-        // A segment of this run is at least |point - centre| - radius away,
-        // so the run can only hold a nearer one if the centre lies within
-        // best + radius.
-        const double reach = (best + radius_[r]) * (1.0 + RelativeMargin) + AbsoluteMargin;
-        if (run == nearest || centre2[r] > reach * reach) continue;
-        const double found2 = SquaredDistanceToRun(run, point, best2);
-        if (found2 < best2) {
-            best2 = found2;
-            best = std::sqrt(best2);
+    for (int group = 0; group < Groups; ++group) {
+        if (!CanComeNear(groups_, group, point, best)) continue;
+        for (int run = group * GroupRuns; run < std::min((group + 1) * GroupRuns, Runs); ++run) {
+            if (run == nearRun || !CanComeNear(runs_, run, point, best)) continue;
+            const double found2 = SquaredDistanceToRun(*line_, run, point);
+            if (found2 < best2) {
+                best2 = found2;
+                best = std::sqrt(best2);
+                nearRun = run;
+            }
         }
     }
     return best2;

@@ -26,8 +26,10 @@ inline double SquaredDistanceToSegment(const OrbitPolylinePoints& line, int k, S
     const double dx = line.X[i + 1] - ax, dy = line.Y[i + 1] - ay;
     const double px = point.X - ax, py = point.Y - ay;
     const double length2 = dx * dx + dy * dy;
-    // Neighbouring vertices on the same pixel make a segment of length zero.
-    const double s = length2 > 0.0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+    // Neighbouring vertices on the same pixel make a segment of length zero,
+    // whose dx and dy are zero, so s is 0 for it. Dividing by 1 there rather
+    // than branching lets a loop over segments run without jumps.
+    const double s = std::clamp((px * dx + py * dy) / (length2 > 0.0 ? length2 : 1.0), 0.0, 1.0);
     const double ex = px - s * dx, ey = py - s * dy;
     return ex * ex + ey * ey;
 }
@@ -36,33 +38,44 @@ inline double SquaredDistanceToSegment(const OrbitPolylinePoints& line, int k, S
 double SquaredDistanceByEverySegment(const OrbitPolylinePoints& line, ScenePoint point);
 
 // The same minimum, found by looking only where it can be. The segments are
-// grouped in runs of consecutive ones; each run lies inside a disc, and a run
-// whose disc is farther away than the best segment found so far cannot hold
-// a nearer one. Within a run, each segment lies inside the disc round its
-// midpoint, and is measured only where that disc comes near enough. Since every segment that is
-// looked at is measured with the same expression, and no segment that could be nearer is passed
-// over, the result is the very double that the search over every segment gives.
+// grouped in runs of consecutive ones and the runs in groups; each group and
+// run lies inside a disc, and one whose disc is farther away than the best
+// segment found so far cannot hold a nearer one. Since every segment of a
+// run that is looked into is measured with the same expression, and no
+// segment that could be nearer is passed over, the result is the very
+// double that the search over every segment gives, wherever it starts.
 class PolylineDistanceSearch {
   public:
-    static constexpr int RunSegments = 16;
+    static constexpr int RunSegments = 8;
     static constexpr int Runs = (OrbitPolylineSegments + RunSegments - 1) / RunSegments;
+    static constexpr int GroupRuns = 8;
+    static constexpr int Groups = (Runs + GroupRuns - 1) / GroupRuns;
 
-    // The discs of the runs of `line`, which must outlive the queries.
+    // The discs of `line`, which must outlive the queries.
     void Prepare(const OrbitPolylinePoints& line);
 
-    double SquaredDistance(ScenePoint point) const;
+    // The smallest squared distance from `point`. The search starts from
+    // run `nearRun`, which it sets to the run of the nearest segment: a
+    // start near the answer, such as the run found for the same point a
+    // slider step before, leaves little to look at.
+    double SquaredDistance(ScenePoint point, int& nearRun) const;
+    double SquaredDistance(ScenePoint point) const {
+        int start = 0;
+        return SquaredDistance(point, start);
+    }
 
   private:
-    double SquaredDistanceToRun(int run, ScenePoint point, double best2) const;
+    // Discs that hold some segments, their radii widened by the margins.
+    template <int Count>
+    struct Discs {
+        std::array<double, Count> X{};
+        std::array<double, Count> Y{};
+        std::array<double, Count> Radius{};
+    };
 
     const OrbitPolylinePoints* line_ = nullptr;
-    std::array<double, Runs> centreX_{};
-    std::array<double, Runs> centreY_{};
-    std::array<double, Runs> radius_{};
-    // Each segment's midpoint and half its length, widened by the margins.
-    std::array<double, OrbitPolylineSegments> middleX_{};
-    std::array<double, OrbitPolylineSegments> middleY_{};
-    std::array<double, OrbitPolylineSegments> halfLength_{};
+    Discs<Groups> groups_;
+    Discs<Runs> runs_;
 };
 
 }  // namespace stern

@@ -9,11 +9,13 @@ namespace stern {
 
 namespace {
 
-// Summed in the order of the table.
+// Summed in the order of the table; `squaredDistance(k, point)` for the
+// position k.
 template <class SquaredDistance>
 double MeanDistance(const MeasuredPositions& measured, SquaredDistance&& squaredDistance) {
     double sum = 0.0;
-    for (const ScenePoint& point : measured.Points) sum += std::sqrt(squaredDistance(point));
+    for (std::size_t k = 0; k < measured.Points.size(); ++k)
+        sum += std::sqrt(squaredDistance(k, measured.Points[k]));
     return sum / static_cast<double>(measured.Points.size());
 }
 
@@ -32,13 +34,16 @@ double Readout::MeanDistancePixels(const OrbitState& state) {
 
 double Readout::MeanDistancePixels(const OrbitPolylinePoints& line) {
     search_.Prepare(line);
-    return MeanDistance(measured_, [this](ScenePoint p) { return search_.SquaredDistance(p); });
+    return MeanDistance(measured_, [this](std::size_t k, ScenePoint p) {
+        return search_.SquaredDistance(p, nearRuns_[k]);
+    });
 }
 
 double Readout::MeanDistancePixelsByEverySegment(const OrbitState& state) {
     TraceOrbitPolyline(state, line_);
-    return MeanDistance(measured_,
-                        [this](ScenePoint p) { return SquaredDistanceByEverySegment(line_, p); });
+    return MeanDistance(measured_, [this](std::size_t, ScenePoint p) {
+        return SquaredDistanceByEverySegment(line_, p);
+    });
 }
 
 const ReadoutValues& Readout::Update(const OrbitState& state, std::string_view decimalSeparator,

@@ -2,6 +2,7 @@
 // The readout beside the scene: how far the model lies from the measured
 // positions of S2, and the black hole's mass that its semi-major axis gives.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ class Readout {
     MeasuredPositions measured_;
     OrbitPolylinePoints line_;
     PolylineDistanceSearch search_;
+    // The run where each measured position found its nearest segment last
+    // time: a slider step moves the curve a little, so the search starts
+    // there.
+    std::array<int, MeasuredPositionCount> nearRuns_{};
     ReadoutValues values_;
     std::string text_;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -35,16 +37,37 @@ using testing::NamedSliders;
     return result;
 }
 
-// Compares the search with every segment for `point`; false on the first
-// difference, with a message.
+// Compares the search with every segment for `point`, from starts at both
+// ends, in the middle and outside the runs, and from `carried`, the run the
+// last call found (as the readout carries it from one slider step to the
+// next); the run the search reports must hold a nearest segment. False on
+// the first difference, with a message.
 ::testing::AssertionResult SameAsEverySegment(const OrbitPolylinePoints& line,
                                               const PolylineDistanceSearch& search,
-                                              ScenePoint point) {
+                                              ScenePoint point, int& carried) {
+    constexpr int Runs = PolylineDistanceSearch::Runs;
     const double expected = SquaredDistanceByEverySegment(line, point);
-    const double found = search.SquaredDistance(point);
-    if (found == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "at (" << point.X << ", " << point.Y << "): search "
-                                         << found << ", every segment " << expected;
+    const int starts[] = {carried, 0, Runs / 2, Runs - 1, -1, Runs};
+    for (std::size_t n = 0; n < std::size(starts); ++n) {
+        const int start = starts[n];
+        int run = start;
+        const double found = search.SquaredDistance(point, run);
+        double inRun = HUGE_VAL;
+        for (int k = run * PolylineDistanceSearch::RunSegments;
+             run >= 0 &&
+             k < std::min((run + 1) * PolylineDistanceSearch::RunSegments, OrbitPolylineSegments);
+             ++k) {
+            inRun = std::min(inRun, SquaredDistanceToSegment(line, k, point));
+        }
+        if (found != expected || inRun != expected) {
+            return ::testing::AssertionFailure()
+                   << "at (" << point.X << ", " << point.Y << ") from run " << start << ": search "
+                   << found << " in run " << run << " (whose nearest is " << inRun
+                   << "), every segment " << expected;
+        }
+        if (n == 0) carried = run;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class SearchAtEdgeSliderSets : public ::testing::TestWithParam<NamedSliders> {};
@@ -56,20 +79,21 @@ TEST_P(SearchAtEdgeSliderSets, EqualsEverySegmentForMeasuredAndScatteredPoints) 
     TraceOrbitPolyline(testing::StateAt(GetParam().Positions), line);
     PolylineDistanceSearch search;
     search.Prepare(line);
+    int carried = 0;
     for (const ScenePoint& point : measured.Points)
-        ASSERT_TRUE(SameAsEverySegment(line, search, point));
+        ASSERT_TRUE(SameAsEverySegment(line, search, point, carried));
     // Points on, near and far from the curve, inside and outside the area:
     // the vertices themselves, points between them, and a wide scatter.
     for (std::size_t k = 0; k + 1 < line.X.size(); k += 7) {
-        ASSERT_TRUE(SameAsEverySegment(line, search, {line.X[k], line.Y[k]}));
+        ASSERT_TRUE(SameAsEverySegment(line, search, {line.X[k], line.Y[k]}, carried));
         ASSERT_TRUE(SameAsEverySegment(
-            line, search,
-            {(line.X[k] + line.X[k + 1]) / 2 + 0.3, (line.Y[k] + line.Y[k + 1]) / 2}));
+            line, search, {(line.X[k] + line.X[k + 1]) / 2 + 0.3, (line.Y[k] + line.Y[k + 1]) / 2},
+            carried));
     }
     std::mt19937 generator(20261216);
     std::uniform_real_distribution<double> x(-1500.0, 2300.0), y(-1500.0, 2100.0);
     for (int n = 0; n < 2000; ++n)
-        ASSERT_TRUE(SameAsEverySegment(line, search, {x(generator), y(generator)}));
+        ASSERT_TRUE(SameAsEverySegment(line, search, {x(generator), y(generator)}, carried));
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeSliderSets, SearchAtEdgeSliderSets,
@@ -86,6 +110,8 @@ TEST_P(SearchAtRandomSliders, TracesAsTheRedrawAndEqualsEverySegmentForTheMeasur
     const MeasuredPositions measured = LoadMeasuredPositions();
     OrbitPolylinePoints line;
     PolylineDistanceSearch search;
+    // Each position carries its run from one slider set to the next.
+    std::array<int, MeasuredPositionCount> carried{};
     for (int n = 0; n < Count; ++n) {
         const SliderPositions p = testing::RandomSliders(generator);
         if (n % 10 == 0) {
@@ -93,8 +119,8 @@ TEST_P(SearchAtRandomSliders, TracesAsTheRedrawAndEqualsEverySegmentForTheMeasur
         }
         TraceOrbitPolyline(testing::StateAt(p), line);
         search.Prepare(line);
-        for (const ScenePoint& point : measured.Points) {
-            ASSERT_TRUE(SameAsEverySegment(line, search, point))
+        for (std::size_t k = 0; k < measured.Points.size(); ++k) {
+            ASSERT_TRUE(SameAsEverySegment(line, search, measured.Points[k], carried[k]))
                 << "sliders " << p.Eccentricity << " " << p.SemiMajorAxis << " "
                 << p.PeriastronAngle << " " << p.Inclination << " " << p.NodeAngle;
         }
