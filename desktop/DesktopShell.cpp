@@ -10,6 +10,7 @@
 
 #include "desktop/ErrorReport.h"
 #include "desktop/PaintBox.h"
+#include "desktop/VectorRegisters.h"
 
 namespace stern {
 
@@ -66,6 +67,8 @@ void DesktopShell::ShowErrorMessage(std::string_view message) {
 }
 
 void DesktopShell::Close() { window_.close(); }
+
+void DesktopShell::SceneRoutineStarts(SceneRoutine) { ClearUpperVectorRegisters(); }
 
 void DesktopShell::ShowCopy(const OffscreenImage& image) {
     static_cast<TPaintBox*>(Control(DrawingAreaId))->ShowCopy(image);

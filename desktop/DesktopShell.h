@@ -29,6 +29,7 @@ class DesktopShell final : public FormShell {
     void ShowErrorMessage(std::string_view message) override;
     void Close() override;
     void ShowCopy(const OffscreenImage& image) override;
+    void SceneRoutineStarts(SceneRoutine routine) override;
 
   private:
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }

@@ -59,8 +59,9 @@ class FormShell : public DrawingArea {
     // the logic ignores them.
     virtual void Close() = 0;
 
-    // Called just before each scene routine a handler runs; for tests that
-    // record the sequences. Front-ends leave it alone.
+    // Called just before each scene routine a handler runs: tests record the
+    // sequences here, and the desktop readies the processor for the core's
+    // arithmetic after Qt's (ClearUpperVectorRegisters).
     virtual void SceneRoutineStarts(SceneRoutine) {}
 
   protected:
