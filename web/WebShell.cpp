@@ -246,10 +246,20 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
 }
 
 void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
-    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(rgba_.data()),
-                                       rasterWidth_, rasterHeight_, preScale_,
-                                       reinterpret_cast<std::uintptr_t>(changes_.data()),
-                                       ChangeBlockWidth(rasterWidth_), top, bottom);
+    // The rectangles in raster pixels, x, y, width and height each.
+    const std::int32_t blockWidth = ChangeBlockWidth(rasterWidth_);
+    paintRectangles_.clear();
+    for (const BlockRectangle& r : cover_.Cover(changes_.data(), top, bottom)) {
+        const std::int32_t left = std::min(rasterWidth_, r.Left * blockWidth);
+        const std::int32_t right = std::min(rasterWidth_, r.Right * blockWidth);
+        paintRectangles_.insert(paintRectangles_.end(),
+                                {left, r.Top, right - left, r.Bottom - r.Top});
+    }
+    val::module_property("sternPaint")(
+        context_, reinterpret_cast<std::uintptr_t>(rgba_.data()), rasterWidth_, rasterHeight_,
+        preScale_, reinterpret_cast<std::uintptr_t>(changes_.data()), blockWidth, top, bottom,
+        reinterpret_cast<std::uintptr_t>(paintRectangles_.data()),
+        static_cast<int>(paintRectangles_.size() / 4));
 }
 
 }  // namespace stern::web

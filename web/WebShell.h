@@ -14,6 +14,7 @@
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
+#include "scene/ChangeCover.h"
 #include "scene/Colour.h"
 #include "web/Dom.h"
 #include "web/WebSlider.h"
@@ -75,7 +76,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
     // Writes the blocks that changes_ marks in raster rows [top, bottom)
-    // of the scene kept in rgba_ into the canvas, enlarged by preScale_.
+    // of the scene kept in rgba_ into the canvas, enlarged by preScale_, as
+    // the few rectangles of their cover.
     void Paint(std::int32_t top, std::int32_t bottom);
     // Shows the info and tip pictures at this resolution (1 or 2), the
     // twice-resolution ones where the page has them.
@@ -112,8 +114,11 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::int32_t rasterHeight_ = 0;
     // Per raster row, the blocks (ChangeBlockWidth) that differ from the
     // scene shown before, which the page's script reads as two 32-bit
-    // halves, low first; and whether a scene has been shown yet.
+    // halves, low first; the few rectangles that hold them; and whether a
+    // scene has been shown yet.
     std::vector<std::uint64_t> changes_;
+    ChangeCover cover_;
+    std::vector<std::int32_t> paintRectangles_;
     bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

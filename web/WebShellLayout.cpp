@@ -231,6 +231,7 @@ void WebShell::Build(ControlId id) {
         drawn_.assign(pixels, 0);
         rgba_.assign(pixels, 0);
         changes_.resize(static_cast<std::size_t>(rasterHeight_));
+        paintRectangles_.reserve(4 * CoverLimit);
     }
 }
 
