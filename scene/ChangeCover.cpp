@@ -64,7 +64,8 @@ void ChangeCover::FindPartner(std::size_t i) {
 }
 
 const std::vector<BlockRectangle>& ChangeCover::Cover(const std::uint64_t* changedRows,
-                                                      std::int32_t top, std::int32_t bottom) {
+                                                      std::int32_t top, std::int32_t bottom,
+                                                      std::size_t limit) {
     cover_.clear();
     // At most 32 runs in a band's 64 blocks.
     const auto most = static_cast<std::size_t>(std::max(0, bottom - top) / CoverBandRows + 1) * 32;
@@ -79,7 +80,7 @@ const std::vector<BlockRectangle>& ChangeCover::Cover(const std::uint64_t* chang
     while (cover_.size() > 1) {
         const auto cheapest =
             static_cast<std::size_t>(std::min_element(cost_.begin(), cost_.end()) - cost_.begin());
-        if (cover_.size() <= CoverLimit && cost_[cheapest] > 0) break;
+        if (cover_.size() <= limit && cost_[cheapest] > 0) break;
         // The lower place keeps the merger; the last rectangle moves into
         // the higher one.
         const std::size_t keep = std::min(cheapest, partner_[cheapest]);

@@ -22,11 +22,17 @@ struct BlockRectangle {
 };
 
 // The rows are first taken in bands of this many, each run of changed
-// blocks of a band one rectangle; the limit of rectangles a scene.
+// blocks of a band one rectangle; the most rectangles a scene.
 inline constexpr std::int32_t CoverBandRows = 16;
 inline constexpr std::size_t CoverLimit = 8;
 
-// At most CoverLimit rectangles that hold every block marked in rows
+// The most rectangles for a raster shown enlarged `scale` times: one where
+// it is not enlarged, as its rectangle around all changes is quickly
+// written and WebKit's WebDriver lost commands now and then with several
+// writes a scene; CoverLimit where each raster pixel is several to write.
+constexpr std::size_t CoverLimitAt(std::int32_t scale) { return scale > 1 ? CoverLimit : 1; }
+
+// At most `limit` rectangles that hold every block marked in rows
 // [top, bottom) of `changedRows` (a row's blocks as CopyChangedBlocks
 // returns them), and none where no block is marked. Of the bands'
 // rectangles, the two whose merger adds the fewest unchanged blocks are
@@ -37,7 +43,7 @@ inline constexpr std::size_t CoverLimit = 8;
 class ChangeCover {
   public:
     const std::vector<BlockRectangle>& Cover(const std::uint64_t* changedRows, std::int32_t top,
-                                             std::int32_t bottom);
+                                             std::int32_t bottom, std::size_t limit = CoverLimit);
 
   private:
     void FindPartner(std::size_t i);

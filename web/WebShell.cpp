@@ -249,7 +249,8 @@ void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
     // The rectangles in raster pixels, x, y, width and height each.
     const std::int32_t blockWidth = ChangeBlockWidth(rasterWidth_);
     paintRectangles_.clear();
-    for (const BlockRectangle& r : cover_.Cover(changes_.data(), top, bottom)) {
+    for (const BlockRectangle& r :
+         cover_.Cover(changes_.data(), top, bottom, CoverLimitAt(preScale_))) {
         const std::int32_t left = std::min(rasterWidth_, r.Left * blockWidth);
         const std::int32_t right = std::min(rasterWidth_, r.Right * blockWidth);
         paintRectangles_.insert(paintRectangles_.end(),

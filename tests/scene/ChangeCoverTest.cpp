@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -150,6 +151,27 @@ TEST(ChangeCover, HoldsEveryChangedBlockInAFewTightRectangles) {
                 ASSERT_TRUE(held) << "block " << block << " of row " << y << " is in no rectangle";
             }
         }
+    }
+}
+
+// With a limit of one, as for a raster shown at its own size, the cover is
+// the rectangle around all changes.
+TEST(ChangeCover, WithALimitOfOneIsTheRectangleAroundAllChanges) {
+    ChangeCover cover;
+    for (const CoverCase& c : CoverCases()) {
+        SCOPED_TRACE(c.Name);
+        const Marks rows = c.Changes();
+        std::vector<BlockRectangle> around;
+        for (std::int32_t y = 0; y < Rows; ++y) {
+            for (std::int32_t block = 0; block < 64; ++block) {
+                if (!Marked(rows, block, y)) continue;
+                if (around.empty()) around.push_back({block, y, block + 1, y + 1});
+                BlockRectangle& r = around.front();
+                r = {std::min(r.Left, block), std::min(r.Top, y), std::max(r.Right, block + 1),
+                     y + 1};
+            }
+        }
+        EXPECT_EQ(cover.Cover(rows.data(), 0, Rows, 1), around);
     }
 }
 
