@@ -73,6 +73,12 @@ const std::vector<BlockRectangle>& ChangeCover::Cover(const std::uint64_t* chang
     partner_.reserve(most);
     cost_.reserve(most);
     BandRectangles(changedRows, top, bottom, cover_);
+    if (limit <= 1 && cover_.size() > 1) {
+        // The rectangle around them all, without the search for partners.
+        BlockRectangle around = cover_.front();
+        for (const BlockRectangle& r : cover_) around = Union(around, r);
+        cover_.assign(1, around);
+    }
     partner_.assign(cover_.size(), 0);
     cost_.assign(cover_.size(), NoPartner);
     for (std::size_t i = 0; i < cover_.size(); ++i) FindPartner(i);
