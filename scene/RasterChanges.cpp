@@ -6,17 +6,41 @@
 
 namespace stern {
 
+namespace {
+
+// Whether `count` pixels of `a` and `b` differ: eight at a time in four
+// 64-bit words without a branch. WebAssembly's memcmp compares four bytes a
+// step and took four times as long over a scene; on the desktop both run at
+// the speed of the memory.
+bool Differ(const Colour* a, const Colour* b, std::size_t count) {
+    std::uint64_t d0 = 0, d1 = 0, d2 = 0, d3 = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        std::uint64_t x[4], y[4];
+        std::memcpy(x, a + k, sizeof x);
+        std::memcpy(y, b + k, sizeof y);
+        d0 |= x[0] ^ y[0];
+        d1 |= x[1] ^ y[1];
+        d2 |= x[2] ^ y[2];
+        d3 |= x[3] ^ y[3];
+    }
+    for (; k < count; ++k) d0 |= a[k] ^ b[k];
+    return (d0 | d1 | d2 | d3) != 0;
+}
+
+}  // namespace
+
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth) {
     const auto pixels = static_cast<std::size_t>(width);
     // Most rows of a slider step are unchanged: one comparison for them.
-    if (std::memcmp(in, kept, pixels * sizeof(Colour)) == 0) return 0;
+    if (!Differ(in, kept, pixels)) return 0;
     const auto block = static_cast<std::size_t>(blockWidth);
     std::uint64_t changed = 0;
     for (std::size_t from = 0, bit = 0; from < pixels; from += block, ++bit) {
-        const std::size_t bytes = std::min(block, pixels - from) * sizeof(Colour);
-        if (std::memcmp(in + from, kept + from, bytes) == 0) continue;
-        std::memcpy(kept + from, in + from, bytes);
+        const std::size_t count = std::min(block, pixels - from);
+        if (!Differ(in + from, kept + from, count)) continue;
+        std::memcpy(kept + from, in + from, count * sizeof(Colour));
         changed |= std::uint64_t{1} << bit;
     }
     return changed;

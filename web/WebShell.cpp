@@ -216,21 +216,27 @@ void ToCanvasOrder(const Colour* source, std::uint32_t* target, std::size_t coun
 }  // namespace
 
 void WebShell::ShowCopy(const OffscreenImage& image) {
-    // The scene shown is kept in canvas order; only the blocks of it that
-    // differ from the new one are written into the canvas, which at a
-    // slider step are a few lines' worth. Enlarging and writing every
-    // pixel of a large canvas took far longer than the drawing itself.
+    // The scene shown is kept as drawn and in canvas byte order; only the
+    // blocks of the new one that differ from it are converted and written
+    // into the canvas, which at a slider step are a few lines' worth.
+    // Enlarging and writing every pixel of a large canvas took far longer
+    // than the drawing itself, and so did converting every pixel to compare
+    // it.
     const auto width = static_cast<std::size_t>(image.Width());
     const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
+    const auto block = static_cast<std::size_t>(blockWidth);
     std::int32_t top = image.Height(), bottom = 0;
     for (std::int32_t y = 0; y < image.Height(); ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
-        ToCanvasOrder(image.Data() + row, converted_.data(), width);
         const std::uint64_t changed =
-            CopyChangedBlocks(converted_.data(), rgba_.data() + row, image.Width(), blockWidth);
-        changes_[2 * static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(changed);
-        changes_[2 * static_cast<std::size_t>(y) + 1] = static_cast<std::uint32_t>(changed >> 32);
+            CopyChangedBlocks(image.Data() + row, drawn_.data() + row, image.Width(), blockWidth);
+        changes_[static_cast<std::size_t>(y)] = changed;
         if (changed == 0) continue;
+        for (std::size_t bit = 0, from = 0; from < width; ++bit, from += block) {
+            if (((changed >> bit) & 1u) == 0) continue;
+            ToCanvasOrder(image.Data() + row + from, rgba_.data() + row + from,
+                          std::min(block, width - from));
+        }
         top = std::min(top, y);
         bottom = y + 1;
     }
@@ -240,10 +246,21 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
 }
 
 void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
-    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(rgba_.data()),
-                                       rasterWidth_, rasterHeight_, preScale_,
-                                       reinterpret_cast<std::uintptr_t>(changes_.data()),
-                                       ChangeBlockWidth(rasterWidth_), top, bottom);
+    // The rectangles in raster pixels, x, y, width and height each.
+    const std::int32_t blockWidth = ChangeBlockWidth(rasterWidth_);
+    paintRectangles_.clear();
+    for (const BlockRectangle& r :
+         cover_.Cover(changes_.data(), top, bottom, CoverLimitAt(preScale_))) {
+        const std::int32_t left = std::min(rasterWidth_, r.Left * blockWidth);
+        const std::int32_t right = std::min(rasterWidth_, r.Right * blockWidth);
+        paintRectangles_.insert(paintRectangles_.end(),
+                                {left, r.Top, right - left, r.Bottom - r.Top});
+    }
+    val::module_property("sternPaint")(
+        context_, reinterpret_cast<std::uintptr_t>(rgba_.data()), rasterWidth_, rasterHeight_,
+        preScale_, reinterpret_cast<std::uintptr_t>(changes_.data()), blockWidth, top, bottom,
+        reinterpret_cast<std::uintptr_t>(paintRectangles_.data()),
+        static_cast<int>(paintRectangles_.size() / 4));
 }
 
 }  // namespace stern::web

@@ -14,6 +14,8 @@
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
+#include "scene/ChangeCover.h"
+#include "scene/Colour.h"
 #include "web/Dom.h"
 #include "web/WebSlider.h"
 
@@ -74,7 +76,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
     // Writes the blocks that changes_ marks in raster rows [top, bottom)
-    // of the scene kept in rgba_ into the canvas, enlarged by preScale_.
+    // of the scene kept in rgba_ into the canvas, enlarged by preScale_, as
+    // the few rectangles of their cover.
     void Paint(std::int32_t top, std::int32_t bottom);
     // Shows the info and tip pictures at this resolution (1 or 2), the
     // twice-resolution ones where the page has them.
@@ -104,16 +107,18 @@ class WebShell final : public FormShell, private Form1StartSteps {
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     bool smooth_ = false;
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
-    // The scene shown, in canvas byte order, and one row of the next one
-    // converted to it; the raster's size.
+    // The scene shown, as drawn and in canvas byte order; the raster's size.
+    std::vector<Colour> drawn_;
     std::vector<std::uint32_t> rgba_;
-    std::vector<std::uint32_t> converted_;
     std::int32_t rasterWidth_ = 0;
     std::int32_t rasterHeight_ = 0;
     // Per raster row, the blocks (ChangeBlockWidth) that differ from the
-    // scene shown before, as two 32-bit halves, low first, for the page's
-    // script; and whether a scene has been shown yet.
-    std::vector<std::uint32_t> changes_;
+    // scene shown before, which the page's script reads as two 32-bit
+    // halves, low first; the few rectangles that hold them; and whether a
+    // scene has been shown yet.
+    std::vector<std::uint64_t> changes_;
+    ChangeCover cover_;
+    std::vector<std::int32_t> paintRectangles_;
     bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

@@ -226,10 +226,12 @@ void WebShell::Build(ControlId id) {
         rasterWidth_ = design.Place.Width;
         rasterHeight_ = design.Place.Height;
         // A new canvas is transparent black, as the zeros of the kept scene.
-        rgba_.assign(
-            static_cast<std::size_t>(rasterWidth_) * static_cast<std::size_t>(rasterHeight_), 0);
-        converted_.resize(static_cast<std::size_t>(rasterWidth_));
-        changes_.resize(2 * static_cast<std::size_t>(rasterHeight_));
+        const auto pixels =
+            static_cast<std::size_t>(rasterWidth_) * static_cast<std::size_t>(rasterHeight_);
+        drawn_.assign(pixels, 0);
+        rgba_.assign(pixels, 0);
+        changes_.resize(static_cast<std::size_t>(rasterHeight_));
+        paintRectangles_.reserve(4 * CoverLimit);
     }
 }
 
@@ -467,7 +469,7 @@ void WebShell::FillCanvas(int preScale, bool smooth) {
     canvas_.set("height", rasterHeight_ * preScale);
     SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
     if (!shown_) return;
-    std::fill(changes_.begin(), changes_.end(), ~std::uint32_t{0});
+    std::fill(changes_.begin(), changes_.end(), ~std::uint64_t{0});
     Paint(0, rasterHeight_);
 }
 

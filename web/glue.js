@@ -21,22 +21,27 @@ Module['sternUsableLanguages'] = function (tags) {
     }
   });
 };
-// Writes the changed part of the scene at `address` (R, G, B, A bytes,
+// Writes the changed parts of the scene at `address` (R, G, B, A bytes,
 // width x height) into the canvas, each pixel a square of `scale` x `scale`
-// canvas pixels, in one putImageData of the rectangle around the changes
-// (dirtyX/Y/Width/Height), one call a scene even where nothing changed.
-// The row masks at `changes` (two 32-bit words a row, low bits first) mark
-// the blocks of blockWidth pixels that changed, in rows [top, bottom). At a
-// scale above one the enlarged scene is kept here, out of the module's
-// memory, and only the changed blocks are enlarged anew. The views are
-// made again only when the module's memory has grown (which detaches the
-// old ones), the scene moved or its size or scale changed.
+// canvas pixels. The row masks at `changes` (two 32-bit words a row, low
+// bits first) mark the blocks of blockWidth pixels that changed, in rows
+// [top, bottom); the `count` rectangles at `rectangles` (x, y, width,
+// height in scene pixels, 32-bit words) hold them all, each one
+// putImageData of its part: at most a handful, and one where the scene is
+// not enlarged (CoverLimitAt), as every call has a cost of its own and with
+// several a scene WebKit's WebDriver loses commands now and then; enlarged,
+// far less to write than the rectangle around all changes. At a scale
+// above one the enlarged scene is kept here, out of the module's memory,
+// and only the changed blocks are enlarged anew. The views are made again
+// only when the module's memory has grown (which detaches the old ones),
+// the scene moved or its size or scale changed.
 var sternCanvas = {buffer: null, address: 0, changes: 0, width: 0, height: 0, raster: null, pixels: null, masks: null,
   scale: 0, enlarged: null, big: null};
 function sternBit(low, high, block) {
   return ((block < 32 ? low >>> block : high >>> (block - 32)) & 1) !== 0;
 }
-Module['sternPaint'] = function (context, address, width, height, scale, changes, blockWidth, top, bottom) {
+Module['sternPaint'] = function (context, address, width, height, scale, changes, blockWidth, top, bottom, rectangles,
+                                 count) {
   var c = sternCanvas;
   if (c.buffer !== HEAPU8.buffer || c.address !== address || c.changes !== changes || c.width !== width ||
       c.height !== height) {
@@ -81,20 +86,10 @@ Module['sternPaint'] = function (context, address, width, height, scale, changes
       }
     }
   }
-  // One rectangle around every changed block, not one per run of them:
-  // with a hundred putImageData calls a scene WebKit's WebDriver loses
-  // commands now and then.
-  var allLow = 0, allHigh = 0;
-  for (var r = top; r < bottom; ++r) {
-    allLow |= masks[2 * r];
-    allHigh |= masks[2 * r + 1];
+  var r = new Int32Array(c.buffer, rectangles, 4 * count);
+  for (var k = 0; k < 4 * count; k += 4) {
+    context.putImageData(image, 0, 0, r[k] * scale, r[k + 1] * scale, r[k + 2] * scale, r[k + 3] * scale);
   }
-  var firstBlock = 0, lastBlock = 63;
-  while (firstBlock < 64 && !sternBit(allLow, allHigh, firstBlock)) ++firstBlock;
-  while (lastBlock >= firstBlock && !sternBit(allLow, allHigh, lastBlock)) --lastBlock;
-  var left = Math.min(width, firstBlock * blockWidth), right = Math.min(width, (lastBlock + 1) * blockWidth);
-  context.putImageData(image, 0, 0, left * scale, top * scale, Math.max(0, right - left) * scale,
-                       (bottom - top) * scale);
 };
 // The decimal separator Intl formats a language with, or null where Intl
 // rejects the tag (a C locale reports "C") or does not have the language.

@@ -51,16 +51,28 @@ export async function openPage(browser, pagePath, name = 'chromium', viewport = 
       request.abort();
     }
   });
-  // Counts the scenes the page paints, without touching the page itself.
+  // Counts the scenes the page shows: each is one call of the page's
+  // sternPaint, however many rectangles of the canvas it writes. The
+  // runtime takes a Module object that exists before it, so the call is
+  // caught when the page's script sets it.
   await page.evaluateOnNewDocument(() => {
     window.sternPaints = 0;
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      const result = put.apply(this, args);
-      window.sternLastPaint = performance.now();
-      if (++window.sternPaints === 1) window.sternFirstPaint = window.sternLastPaint;
-      return result;
-    };
+    let paint;
+    window.Module = Object.defineProperty({}, 'sternPaint', {
+      configurable: true,
+      enumerable: true,
+      get: () => paint,
+      set(f) {
+        // The runtime copies its settings back once, the wrapped one too.
+        if (f === paint) return;
+        paint = function (...args) {
+          const result = f.apply(this, args);
+          window.sternLastPaint = performance.now();
+          if (++window.sternPaints === 1) window.sternFirstPaint = window.sternLastPaint;
+          return result;
+        };
+      },
+    });
   });
   if (setup.languages) {
     await page.evaluateOnNewDocument((list, first) => {
