@@ -8,11 +8,13 @@ namespace stern {
 
 namespace {
 
-// Whether `count` pixels of `a` and `b` differ: eight at a time in four
-// 64-bit words without a branch. WebAssembly's memcmp compares four bytes a
-// step and took four times as long over a scene; on the desktop both run at
-// the speed of the memory.
+// Whether `count` pixels of `a` and `b` differ. WebAssembly's memcmp
+// compares four bytes a step and took four times as long over a scene as
+// eight pixels at a time in four 64-bit words without a branch; the native
+// library's memcmp uses the processor's widest vectors and stops at the
+// first difference, and was two to three times faster than that loop.
 bool Differ(const Colour* a, const Colour* b, std::size_t count) {
+#if defined(__EMSCRIPTEN__)
     std::uint64_t d0 = 0, d1 = 0, d2 = 0, d3 = 0;
     std::size_t k = 0;
     for (; k + 8 <= count; k += 8) {
@@ -26,6 +28,9 @@ bool Differ(const Colour* a, const Colour* b, std::size_t count) {
     }
     for (; k < count; ++k) d0 |= a[k] ^ b[k];
     return (d0 | d1 | d2 | d3) != 0;
+#else
+    return std::memcmp(a, b, count * sizeof(Colour)) != 0;
+#endif
 }
 
 }  // namespace
