@@ -13,6 +13,7 @@ import path from 'node:path';
 import {By, Key, until} from 'selenium-webdriver';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.mjs';
+import {sleep} from './harness.mjs';
 import {launchWebKit} from './webkit.mjs';
 
 const options = Object.fromEntries(
@@ -246,6 +247,15 @@ const cLocaleChecks = [
   }],
 ];
 
+// Debian's WebKitGTK crashes its web process now and then while it handles
+// a key WebDriver sends: a segmentation fault or a corrupted heap inside
+// WebKit's own code, not in script, about once in a thousand key sequences,
+// also when the canvas's image is kept out of the module's memory.
+// WebDriver then reports an empty error. A check
+// whose page crashed runs again in a new page, at most twice; every other
+// failure counts at once.
+const RunsAfterCrash = 2;
+
 const native = nativeRasters(options.native);
 const locales = germanLocales();
 let passed = 0, failed = 0;
@@ -253,15 +263,26 @@ for (const [locale, checks, extra] of [['de_DE.UTF-8', germanChecks, {LOCPATH: l
   const browser = await launchWebKit(locale, extra);
   try {
     for (const [name, check] of checks) {
-      try {
-        await open(browser.driver);
-        await check(browser.driver, native);
-        await noProblems(browser.driver);
-        console.log(`ok      ${name}`);
-        ++passed;
-      } catch (error) {
-        console.log(`FAILED  ${name}: ${error.name} ${error.message.trim().slice(0, 400)} ${error.stack.split('\n').slice(0, 4).join(' | ')}`);
-        ++failed;
+      for (let run = 0; ; ++run) {
+        const crashes = browser.crashes();
+        try {
+          await open(browser.driver);
+          await check(browser.driver, native);
+          await noProblems(browser.driver);
+          console.log(`ok      ${name}`);
+          ++passed;
+          break;
+        } catch (error) {
+          await sleep(500);  // MiniBrowser's report may come after WebDriver's error
+          const crashed = browser.crashes() > crashes;
+          if (crashed && run < RunsAfterCrash) {
+            console.log(`crash   ${name}: WebKit's web process crashed (${error.name}), the check runs again`);
+            continue;
+          }
+          console.log(`FAILED  ${name}${crashed ? ' (the web process crashed)' : ''}: ${error.name} ${error.message.trim().slice(0, 400)} ${error.stack.split('\n').slice(0, 4).join(' | ')}`);
+          ++failed;
+          break;
+        }
       }
     }
   } finally {

@@ -51,6 +51,8 @@ export async function launchWebKit(locale, extra = {}) {
   }).build();
   return {
     driver,
+    // How often MiniBrowser has reported its web process crashed.
+    crashes: () => (output.match(/WebProcess CRASHED/g) || []).length,
     async stop() {
       try {
         await driver.quit();
