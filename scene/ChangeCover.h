@@ -26,13 +26,11 @@ struct BlockRectangle {
 inline constexpr std::int32_t CoverBandRows = 16;
 inline constexpr std::size_t CoverLimit = 8;
 
-// The most rectangles for a raster shown enlarged `scale` times: one, the
-// rectangle around all changes, at every scale for now. With several writes
-// a scene WebKit's WebDriver lost commands now and then, at the page's own
-// size (3 runs of 11) and enlarged (1 of 9), and no cause was found; where
-// each raster pixel is several to write, CoverLimit rectangles would write
-// a fifth of the pixels.
-constexpr std::size_t CoverLimitAt(std::int32_t /*scale*/) { return 1; }
+// The most rectangles for a raster shown enlarged `scale` times: one where
+// it is not enlarged, as its rectangle around all changes is quickly
+// written; CoverLimit where each raster pixel is several to write, which
+// writes about a fifth of the pixels of the one rectangle.
+constexpr std::size_t CoverLimitAt(std::int32_t scale) { return scale > 1 ? CoverLimit : 1; }
 
 // At most `limit` rectangles that hold every block marked in rows
 // [top, bottom) of `changedRows` (a row's blocks as CopyChangedBlocks

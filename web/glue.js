@@ -27,9 +27,8 @@ Module['sternUsableLanguages'] = function (tags) {
 // bits first) mark the blocks of blockWidth pixels that changed, in rows
 // [top, bottom); the `count` rectangles at `rectangles` (x, y, width,
 // height in scene pixels, 32-bit words) hold them all, each one
-// putImageData of its part: as many as CoverLimitAt allows, one for now,
-// as with several a scene WebKit's WebDriver loses commands now and then.
-// At a scale
+// putImageData of its part: one where the scene is not enlarged, a few
+// where it is (CoverLimitAt), as every call has a cost of its own. At a scale
 // above one the enlarged scene is kept here, out of the module's memory,
 // and only the changed blocks are enlarged anew. The views are made again
 // only when the module's memory has grown (which detaches the old ones),
