@@ -24,12 +24,13 @@ struct BlockRectangle {
 // The rows are first taken in bands of this many, each run of changed
 // blocks of a band one rectangle; the most rectangles a scene.
 inline constexpr std::int32_t CoverBandRows = 16;
-inline constexpr std::size_t CoverLimit = 8;
+inline constexpr std::size_t CoverLimit = 32;
 
 // The most rectangles for a raster shown enlarged `scale` times: one where
 // it is not enlarged, as its rectangle around all changes is quickly
-// written; CoverLimit where each raster pixel is several to write, which
-// writes about a fifth of the pixels of the one rectangle.
+// written; CoverLimit where each raster pixel is several to write: in
+// Chromium a key step at twice the size took a third less time with 32
+// rectangles than with 8, and no less with 64 or 128.
 constexpr std::size_t CoverLimitAt(std::int32_t scale) { return scale > 1 ? CoverLimit : 1; }
 
 // At most `limit` rectangles that hold every block marked in rows

@@ -86,12 +86,12 @@ const std::vector<CoverCase>& CoverCases() {
         {"two patches far apart",
          [] { return Either(Filled(2, 10, 6, 40), Filled(50, 500, 60, 530)); },
          {{2, 10, 6, 40}, {50, 500, 60, 530}}},
-        // The bounding rectangle holds 62 x 424 blocks; eight rectangles
-        // along a thin ellipse hold two fifths of that.
+        // The bounding rectangle holds 62 x 424 blocks; the rectangles
+        // along a thin ellipse hold less than a seventh of that.
         {"an ellipse's outline before and after a step",
          [] { return Ring(400, 297, 380, 210); },
          {},
-         62 * 424 * 2 / 5},
+         62 * 424 / 7},
         {"a narrow ellipse and a patch",
          [] { return Either(Ring(300, 200, 250, 60), Filled(55, 450, 58, 460)); },
          {},
