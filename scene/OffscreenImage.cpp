@@ -32,7 +32,13 @@ OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour f
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
       blockShift_(BlockShiftFor(width_)),
       rowSource_(static_cast<std::size_t>(height_), nullptr),
-      drawnBlocks_(static_cast<std::size_t>(height_), 0) {}
+      drawnBlocks_(static_cast<std::size_t>(height_), 0),
+      changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}) {}
+
+void OffscreenImage::CopyTo(DrawingArea& area) {
+    area.ShowCopy(*this);
+    std::fill(changedBlocks_.begin(), changedBlocks_.end(), 0);
+}
 
 Colour OffscreenImage::Pixel(std::int32_t x, std::int32_t y) const {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
@@ -83,6 +89,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
             // The row holds this picture row but for the blocks drawn since:
             // copy those, a run of neighbouring blocks at a time.
             std::uint64_t blocks = drawnBlocks_[row];
+            changedBlocks_[row] |= blocks;
             while (blocks != 0) {
                 const int first = std::countr_zero(blocks);
                 const int end = first + std::countr_one(blocks >> first);
@@ -95,6 +102,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
         } else {
             std::memcpy(target, source, rowBytes);
             rowSource_[row] = wholeRows ? source : nullptr;
+            changedBlocks_[row] = ~std::uint64_t{0};
         }
         drawnBlocks_[row] = 0;
     }

@@ -66,7 +66,18 @@ class OffscreenImage {
     // the pixels drawn over since, instead of the whole row again.
     void Draw(const PictureView& picture, std::int32_t firstRow = 0);
 
-    void CopyTo(DrawingArea& area) const { area.ShowCopy(*this); }
+    // Shows a copy of the raster; what changes after it is noted anew.
+    void CopyTo(DrawingArea& area);
+
+    // The blocks of row y, 2^BlockShift() pixels each, the first in the
+    // lowest bit, outside of which the row still holds the pixels of the
+    // last copy shown (all of them before the first): a front-end that
+    // keeps that copy need compare only these.
+    std::int32_t BlockShift() const { return blockShift_; }
+    std::uint64_t BlocksChangedSinceCopy(std::int32_t y) const {
+        const auto row = static_cast<std::size_t>(y);
+        return changedBlocks_[row] | drawnBlocks_[row];
+    }
 
   private:
     // Notes that pixel (x, y), inside the raster, is written over.
@@ -83,6 +94,9 @@ class OffscreenImage {
     std::int32_t blockShift_;
     std::vector<const Colour*> rowSource_;
     std::vector<std::uint64_t> drawnBlocks_;
+    // Per row: the blocks a Draw wrote since the last CopyTo; with the
+    // drawn blocks, every block written since.
+    std::vector<std::uint64_t> changedBlocks_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
 };

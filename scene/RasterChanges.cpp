@@ -1,6 +1,7 @@
 #include "scene/RasterChanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -49,6 +50,41 @@ std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t wid
         changed |= std::uint64_t{1} << bit;
     }
     return changed;
+}
+
+std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                                std::int32_t blockWidth, std::uint64_t candidates) {
+    const auto pixels = static_cast<std::size_t>(width);
+    const auto block = static_cast<std::size_t>(blockWidth);
+    std::uint64_t changed = 0;
+    while (candidates != 0) {
+        const int bit = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        const std::size_t from = static_cast<std::size_t>(bit) * block;
+        if (from >= pixels) break;
+        const std::size_t count = std::min(block, pixels - from);
+        if (!Differ(in + from, kept + from, count)) continue;
+        std::memcpy(kept + from, in + from, count * sizeof(Colour));
+        changed |= std::uint64_t{1} << bit;
+    }
+    return changed;
+}
+
+std::uint64_t BlocksOver(std::uint64_t blocks, std::int32_t shift, std::int32_t width,
+                         std::int32_t blockWidth) {
+    std::uint64_t over = 0;
+    while (blocks != 0) {
+        const auto bit = static_cast<std::int64_t>(std::countr_zero(blocks));
+        blocks &= blocks - 1;
+        const std::int64_t from = bit << shift;
+        if (from >= width) break;
+        const std::int64_t last = std::min<std::int64_t>(width, (bit + 1) << shift) - 1;
+        const std::int64_t first = from / blockWidth, end = last / blockWidth + 1;
+        // Bits [first, end) of at most 64.
+        const std::uint64_t upTo = end >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
+        over |= upTo & ~((std::uint64_t{1} << first) - 1);
+    }
+    return over;
 }
 
 }  // namespace stern

@@ -18,5 +18,15 @@ inline constexpr std::int32_t ChangeBlockWidth(std::int32_t width) { return (wid
 // block in the lowest bit.
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth);
+// The same, comparing only the blocks marked in `candidates`: where the
+// others are known to be equal, as far less to read.
+std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                                std::int32_t blockWidth, std::uint64_t candidates);
+
+// The blocks of `blockWidth` pixels of a row `width` pixels wide that share
+// a pixel with the blocks of 2^shift pixels marked in `blocks`, such as the
+// raster's blocks written since its last copy (OffscreenImage).
+std::uint64_t BlocksOver(std::uint64_t blocks, std::int32_t shift, std::int32_t width,
+                         std::int32_t blockWidth);
 
 }  // namespace stern

@@ -221,15 +221,21 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
     // into the canvas, which at a slider step are a few lines' worth.
     // Enlarging and writing every pixel of a large canvas took far longer
     // than the drawing itself, and so did converting every pixel to compare
-    // it.
+    // it; of the new scene only the blocks written since its last copy are
+    // compared at all.
     const auto width = static_cast<std::size_t>(image.Width());
     const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
     const auto block = static_cast<std::size_t>(blockWidth);
     std::int32_t top = image.Height(), bottom = 0;
     for (std::int32_t y = 0; y < image.Height(); ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
+        // Only the blocks written since the last copy can differ from it.
+        const std::uint64_t written = BlocksOver(image.BlocksChangedSinceCopy(y),
+                                                 image.BlockShift(), image.Width(), blockWidth);
         const std::uint64_t changed =
-            CopyChangedBlocks(image.Data() + row, drawn_.data() + row, image.Width(), blockWidth);
+            written == 0 ? 0
+                         : CopyChangedBlocks(image.Data() + row, drawn_.data() + row, image.Width(),
+                                             blockWidth, written);
         changes_[static_cast<std::size_t>(y)] = changed;
         if (changed == 0) continue;
         for (std::size_t bit = 0, from = 0; from < width; ++bit, from += block) {

@@ -116,5 +116,56 @@ TEST(Draw, AfterAnyDrawingGivesThePixelsOfAPlainCopy) {
     }
 }
 
+// Whatever is drawn between two copies, every pixel that differs from the
+// last copy shown lies in a block BlocksChangedSinceCopy reports; before the
+// first copy every block is reported.
+TEST(CopyTo, ReportsEveryBlockWrittenSinceTheLastCopy) {
+    struct Copies final : DrawingArea {
+        std::vector<Colour> Last;
+        void ShowCopy(const OffscreenImage& image) override {
+            Last.assign(image.Data(),
+                        image.Data() + static_cast<std::ptrdiff_t>(image.Width()) * image.Height());
+        }
+    };
+    std::mt19937 random(20261217u);
+    for (const std::int32_t width : {1, 64, 65, 800, 3001}) {
+        const std::int32_t height = 6;
+        OffscreenImage image(width, height, Sentinel);
+        for (std::int32_t y = 0; y < height; ++y)
+            EXPECT_EQ(image.BlocksChangedSinceCopy(y), ~std::uint64_t{0});
+        const NoisePicture first(width, height, random);
+        const NoisePicture shorter(width, height - 1, random);
+        const NoisePicture narrow(width / 2 + 1, height, random);
+        const PictureView pictures[] = {first.View, shorter.View, narrow.View};
+        std::uniform_int_distribution<int> op(0, 11), pick(0, 2);
+        std::uniform_int_distribution<std::int32_t> x(-20, width + 20), y(-3, height + 3),
+            row(0, height);
+        Copies area;
+        image.CopyTo(area);
+        for (int step = 0; step < 600; ++step) {
+            const int kind = op(random);
+            if (kind < 4) {
+                image.Pen.Color = (step & 1) != 0 ? Black : Red;
+                image.LineTo(x(random), y(random));
+            } else if (kind < 6) {
+                image.SetPixel(x(random), y(random), Red);
+            } else if (kind < 9) {
+                image.Draw(pictures[pick(random)], kind == 8 ? row(random) : 0);
+            } else {
+                for (std::int32_t py = 0; py < height; ++py) {
+                    const std::uint64_t reported = image.BlocksChangedSinceCopy(py);
+                    for (std::int32_t px = 0; px < width; ++px) {
+                        const auto at = static_cast<std::size_t>(py * width + px);
+                        if (image.Data()[at] == area.Last[at]) continue;
+                        ASSERT_NE((reported >> (px >> image.BlockShift())) & 1u, 0u)
+                            << width << " wide, step " << step << ", pixel " << px << " " << py;
+                    }
+                }
+                image.CopyTo(area);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stern

@@ -54,5 +54,55 @@ TEST(CopyChangedBlocks, ReportsEveryBlockOfANewRow) {
     EXPECT_EQ(kept, in);
 }
 
+// Comparing only candidate blocks reports those of the changed blocks, and
+// copies nothing else.
+TEST(CopyChangedBlocks, ComparesOnlyTheCandidates) {
+    for (const ChangeCase& c : ChangeCases) {
+        SCOPED_TRACE(c.Name);
+        const auto width = static_cast<std::size_t>(c.Width);
+        const std::int32_t blockWidth = ChangeBlockWidth(c.Width);
+        for (const std::uint64_t candidates :
+             {~std::uint64_t{0}, c.Blocks, c.Blocks & (c.Blocks - 1), std::uint64_t{0}}) {
+            std::vector<Colour> kept(width, 0xFF102030u);
+            std::vector<Colour> in = kept;
+            for (const std::int32_t x : c.Changed) in[static_cast<std::size_t>(x)] ^= 1u;
+            EXPECT_EQ(CopyChangedBlocks(in.data(), kept.data(), c.Width, blockWidth, candidates),
+                      c.Blocks & candidates);
+            for (std::size_t k = 0; k < width; ++k) {
+                const bool copied =
+                    ((candidates >> (k / static_cast<std::size_t>(blockWidth))) & 1u) != 0;
+                EXPECT_EQ(kept[k], copied ? in[k] : 0xFF102030u) << k;
+            }
+        }
+    }
+}
+
+// The blocks of a row that share a pixel with blocks of another size.
+TEST(BlocksOver, MarksEveryBlockSharingAPixel) {
+    struct OverCase {
+        const char* Name;
+        std::uint64_t Blocks;
+        std::int32_t Shift, Width;
+        std::uint64_t Over;
+    };
+    // 800 pixels: blocks of 16 against blocks of 13.
+    const OverCase cases[] = {
+        {"none", 0, 4, 800, 0},
+        {"the first, pixels 0 to 15, over blocks 0 and 1", 1, 4, 800, 0b11},
+        {"pixels 16 to 31 over blocks 1 and 2", 0b10, 4, 800, 0b110},
+        {"pixels 48 to 63 over blocks 3 and 4", 0b1000, 4, 800, 0b11000},
+        {"the last, pixels 784 to 799, over blocks 60 and 61", std::uint64_t{1} << 49, 4, 800,
+         std::uint64_t{3} << 60},
+        {"every block over every block", ~std::uint64_t{0}, 4, 800, (std::uint64_t{1} << 62) - 1},
+        {"blocks past the row's end", ~std::uint64_t{0} << 50, 4, 800, 0},
+        {"one pixel a block, 64 wide", ~std::uint64_t{0}, 0, 64, ~std::uint64_t{0}},
+        {"a short row", 0b100, 0, 5, 0b100},
+    };
+    for (const OverCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(BlocksOver(c.Blocks, c.Shift, c.Width, ChangeBlockWidth(c.Width)), c.Over);
+    }
+}
+
 }  // namespace
 }  // namespace stern
