@@ -38,18 +38,9 @@ bool Differ(const Colour* a, const Colour* b, std::size_t count) {
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth) {
-    const auto pixels = static_cast<std::size_t>(width);
     // Most rows of a slider step are unchanged: one comparison for them.
-    if (!Differ(in, kept, pixels)) return 0;
-    const auto block = static_cast<std::size_t>(blockWidth);
-    std::uint64_t changed = 0;
-    for (std::size_t from = 0, bit = 0; from < pixels; from += block, ++bit) {
-        const std::size_t count = std::min(block, pixels - from);
-        if (!Differ(in + from, kept + from, count)) continue;
-        std::memcpy(kept + from, in + from, count * sizeof(Colour));
-        changed |= std::uint64_t{1} << bit;
-    }
-    return changed;
+    if (!Differ(in, kept, static_cast<std::size_t>(width))) return 0;
+    return CopyChangedBlocks(in, kept, width, blockWidth, ~std::uint64_t{0});
 }
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,

@@ -251,9 +251,8 @@ const cLocaleChecks = [
 // a key WebDriver sends: a segmentation fault or a corrupted heap inside
 // WebKit's own code, not in script, about once in a thousand key sequences,
 // also when the canvas's image is kept out of the module's memory.
-// WebDriver then reports an empty error. A check
-// whose page crashed runs again in a new page, at most twice; every other
-// failure counts at once.
+// WebDriver then reports an empty error. A check whose page crashed runs
+// again in a new page, at most twice; every other failure counts at once.
 const RunsAfterCrash = 2;
 
 const native = nativeRasters(options.native);
