@@ -28,6 +28,10 @@ void DrawParts(QPainter& painter, const QRect& target, const QImage& image, int 
         const QRect pixels(QPoint(from.x() / scale, from.y() / scale),
                            QPoint(to.x() / scale, to.y() / scale));
         const QRect squares(target.topLeft() + pixels.topLeft() * scale, pixels.size() * scale);
+        // Clipped to this one rectangle, the raster engine copies whole
+        // lines; under the system clip's many rectangles it blends span by
+        // span, which took several times as long.
+        painter.setClipRect(device);
         painter.drawImage(QRectF(squares), image, QRectF(pixels));
     }
 }
