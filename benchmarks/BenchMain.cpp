@@ -70,41 +70,59 @@ constexpr double IdleSeconds = 2.0;
 constexpr const char* ScaledStartFactor = "1.5";
 
 // The slider step at the scales of desktops set to 100, 125, 150 and 175 %,
-// in rounds that take turns, so that a change of the machine's load falls
-// on every scale alike; the median of the rounds' medians.
+// in rounds that take turns. This machine's speed jumps by up to a half for
+// seconds at a time, so a ratio is taken within each round, from processes
+// that ran one after the other, and the median of the rounds' ratios is
+// printed with the median times.
 constexpr double Scales[] = {1.0, 1.25, 1.5, 1.75};
-constexpr int ScaleRounds = 3;
-constexpr int ScaleSteps = 300;
+constexpr int ScaleRounds = 7;
+constexpr int ScaleSteps = 200;
 
-std::vector<double> MeasureScales(const std::string& self) {
-    std::vector<std::vector<double>> medians(std::size(Scales));
+// For each round, the median step at every scale; a failed probe leaves 0.
+std::vector<std::vector<double>> MeasureScales(const std::string& self) {
+    std::vector<std::vector<double>> rounds;
     for (int round = 0; round < ScaleRounds; ++round) {
-        for (std::size_t k = 0; k < std::size(Scales); ++k) {
+        std::vector<double>& medians = rounds.emplace_back();
+        for (const double scale : Scales) {
             const stern::bench::ScaledFigures figures =
-                stern::bench::MeasureSliderAtScale(self, Scales[k], ScaleSteps);
-            if (figures.Valid) medians[k].push_back(figures.MedianUs);
+                stern::bench::MeasureSliderAtScale(self, scale, ScaleSteps);
+            medians.push_back(figures.Valid ? figures.MedianUs : 0.0);
         }
     }
-    std::vector<double> result;
-    for (std::vector<double>& runs : medians) {
-        std::sort(runs.begin(), runs.end());
-        result.push_back(runs.empty() ? 0.0 : runs[runs.size() / 2]);
-    }
-    return result;
+    return rounds;
 }
 
-void PrintScales(const std::vector<double>& medians) {
-    if (medians.empty() || !(medians[0] > 0.0)) {
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void PrintScales(const std::vector<std::vector<double>>& rounds) {
+    const auto column = [&](std::size_t k, bool ratio) {
+        std::vector<double> values;
+        for (const std::vector<double>& medians : rounds) {
+            if (medians[0] > 0.0 && medians[k] > 0.0)
+                values.push_back(ratio ? medians[k] / medians[0] : medians[k]);
+        }
+        return values;
+    };
+    const std::vector<double> atOne = column(0, false);
+    if (atOne.empty()) {
         std::printf("SliderToPaint at other scales: not measured (the probe failed)\n");
         return;
     }
     std::printf(
-        "SliderToPaint at 1 = %.0f us (the median of %d runs of %d steps, each in its own "
+        "SliderToPaint at 1 = %.0f us (the median of %zu runs of %d steps, each in its own "
         "process)\n",
-        medians[0], ScaleRounds, ScaleSteps);
-    for (std::size_t k = 1; k < medians.size(); ++k) {
-        std::printf("SliderToPaint at %g / at 1 = %.0f us / %.0f us = %.2f (goal <= 2)\n",
-                    Scales[k], medians[k], medians[0], medians[k] / medians[0]);
+        MedianOf(atOne), atOne.size(), ScaleSteps);
+    for (std::size_t k = 1; k < std::size(Scales); ++k) {
+        const std::vector<double> ratios = column(k, true);
+        std::printf(
+            "SliderToPaint at %g / at 1 = %.2f, the median of %zu rounds' ratios (%.0f us, "
+            "against %.0f us at 1) (goal <= 2)\n",
+            Scales[k], MedianOf(ratios), ratios.size(), MedianOf(column(k, false)),
+            MedianOf(atOne));
     }
 }
 
@@ -156,7 +174,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < Starts; ++k) {
         scaledStarts.push_back(stern::bench::MeasureStartup(self, IdleSeconds, ScaledStartFactor));
     }
-    const std::vector<double> scaleMedians = MeasureScales(self);
+    const std::vector<std::vector<double>> scaleRounds = MeasureScales(self);
 
     // The window benchmarks need an application; no option of ours reaches it.
     int qtArgc = 1;
@@ -208,7 +226,7 @@ int main(int argc, char** argv) {
         std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n",
                     update->second / 1000.0, every->second / 1000.0);
     }
-    PrintScales(scaleMedians);
+    PrintScales(scaleRounds);
     PrintStartup(starts, "");
     PrintStartup(scaledStarts, " at 1.5");
     return 0;
