@@ -39,11 +39,11 @@ void DrawParts(QPainter& painter, const QRect& target, const QImage& image, int 
 }  // namespace
 
 void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& source) {
-    Paint(painter, place, source, nullptr);
+    Paint(painter, place, source, nullptr, nullptr);
 }
 
 void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& source,
-                       const std::uint64_t* changedRows) {
+                       const std::uint64_t* changedRows, const ChangedEdges* changedEdges) {
     if (source.isNull()) return;
     // The place's edges in the device pixels of the backing store, where the
     // window system clips a widget.
@@ -86,7 +86,7 @@ void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& sou
             Colour* pixels = reinterpret_cast<Colour*>(shown_.bits());
             const qsizetype stride = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour));
             if (sameFill && changedRows != nullptr) {
-                scaler_.ScaleKnownChanges(view, changedRows, fill, pixels, stride);
+                scaler_.ScaleKnownChanges(view, changedRows, changedEdges, fill, pixels, stride);
             } else if (sameFill) {
                 scaler_.ScaleChanges(view, fill, pixels, stride);
             } else {

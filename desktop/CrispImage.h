@@ -27,9 +27,10 @@ class CrispImage {
     void Paint(QPainter& painter, const QRectF& place, const QImage& source);
     // The same for a source whose changes since the last paint the caller
     // found while copying it: for each row, the blocks of
-    // ChangeBlockWidth(width) columns that changed (scene/RasterChanges.h).
+    // ChangeBlockWidth(width) columns that changed and where in them
+    // (scene/RasterChanges.h).
     void Paint(QPainter& painter, const QRectF& place, const QImage& source,
-               const std::uint64_t* changedRows);
+               const std::uint64_t* changedRows, const ChangedEdges* changedEdges);
 
     // The plan of the last paint, for tests that follow the rule.
     const ScreenFill& LastFill() const { return fill_; }

@@ -31,6 +31,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
         shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
         shown_.fill(0u);
         changedSincePaint_.assign(rows, ~std::uint64_t{0});
+        edgesSincePaint_.assign(rows, ChangedEdges{});
         changedSinceCopy_.assign(rows, 0);
         // From the first copy on, the raster covers every device pixel of
         // the area: the panel beneath need not be painted first, a fill as
@@ -43,11 +44,13 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
     auto* kept = reinterpret_cast<Colour*>(shown_.bits());
     const auto stride = static_cast<std::size_t>(shown_.bytesPerLine()) / sizeof(Colour);
     const PictureView source = image.View();
+    ChangedEdges edges;
     for (std::size_t y = 0; y < rows; ++y) {
-        const std::uint64_t changed = CopyChangedBlocks(
-            source.Row(static_cast<std::int32_t>(y)), kept + y * stride, image.Width(), blockWidth);
+        const std::uint64_t changed =
+            CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), kept + y * stride,
+                              image.Width(), blockWidth, edges);
         changedSinceCopy_[y] = changed;
-        changedSincePaint_[y] |= changed;
+        AddChanges(changed, edges, changedSincePaint_[y], edgesSincePaint_[y]);
     }
     if (resized) {
         update();
@@ -88,7 +91,8 @@ void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
 void TPaintBox::paintEvent(QPaintEvent*) {
     {
         QPainter painter(this);
-        crisp_.Paint(painter, QRectF(rect()), shown_, changedSincePaint_.data());
+        crisp_.Paint(painter, QRectF(rect()), shown_, changedSincePaint_.data(),
+                     edgesSincePaint_.data());
     }
     std::fill(changedSincePaint_.begin(), changedSincePaint_.end(), 0);
     emit painted();

@@ -46,10 +46,12 @@ class TPaintBox : public QWidget, public DrawingArea {
 
     QImage shown_;
     CrispImage crisp_;
-    // Which blocks of each row changed since the last paint, for the smooth
-    // reduction (scene/RasterChanges.h), and since the last copy, for the
+    // Which blocks of each row changed since the last paint and where in
+    // them, for the smooth reduction (scene/RasterChanges.h), and since the
+    // last copy, for the
     // repaint; the places to repaint, kept for the next copy.
     std::vector<std::uint64_t> changedSincePaint_;
+    std::vector<ChangedEdges> edgesSincePaint_;
     std::vector<std::uint64_t> changedSinceCopy_;
     std::vector<QRect> changedPlaces_;
 };

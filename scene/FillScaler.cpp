@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "orbit/CheckErrors.h"
 #include "scene/RasterChanges.h"
@@ -211,6 +212,7 @@ bool FillScaler::CompareWithLast(const PictureView& source) {
     if (!comparable) {
         last_.resize(width * height);
         changed_.assign(height, 0);
+        edges_.assign(height, ChangedEdges{});
         for (std::size_t y = 0; y < height; ++y) {
             std::memcpy(last_.data() + y * width, source.Row(static_cast<std::int32_t>(y)),
                         width * sizeof(Colour));
@@ -218,8 +220,9 @@ bool FillScaler::CompareWithLast(const PictureView& source) {
         return false;
     }
     for (std::size_t y = 0; y < height; ++y) {
-        changed_[y] = CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)),
-                                        last_.data() + y * width, source.Width, blockWidth_);
+        changed_[y] =
+            CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), last_.data() + y * width,
+                              source.Width, blockWidth_, edges_[y]);
     }
     return true;
 }
@@ -229,21 +232,22 @@ void FillScaler::ScaleChanges(const PictureView& source, const ScreenFill& fill,
     if (!Prepare(source, fill)) return Forget();
     const bool comparable = CompareWithLast(source);
     const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride) && comparable;
-    ScaleChangedRows(source, changed_.data(), sameTarget, target, targetStride);
+    ScaleChangedRows(source, changed_.data(), edges_.data(), sameTarget, target, targetStride);
 }
 
 void FillScaler::ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
-                                   const ScreenFill& fill, Colour* target,
-                                   std::ptrdiff_t targetStride) {
+                                   const ChangedEdges* changedEdges, const ScreenFill& fill,
+                                   Colour* target, std::ptrdiff_t targetStride) {
     lastKept_ = false;
     if (!Prepare(source, fill)) return Forget();
     const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride);
     blockWidth_ = ChangeBlockWidth(source.Width);
-    ScaleChangedRows(source, changedRows, sameTarget, target, targetStride);
+    ScaleChangedRows(source, changedRows, changedEdges, sameTarget, target, targetStride);
 }
 
 void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t* changedRows,
-                                  bool sameTarget, Colour* target, std::ptrdiff_t targetStride) {
+                                  const ChangedEdges* changedEdges, bool sameTarget, Colour* target,
+                                  std::ptrdiff_t targetStride) {
     const ScreenFill& fill = lastFill_;
     for (std::int32_t y = 0; y < fill.Target.Height; ++y) {
         Colour* out = target + y * targetStride;
@@ -253,19 +257,31 @@ void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t
         }
         // The changed blocks of the rows this row takes; each run of them
         // is written again over the target columns that take any of its
-        // source columns.
+        // changed source columns: from the first change in its first block
+        // to the last in its last block.
         std::uint64_t changed = 0;
-        const auto begin = static_cast<std::size_t>(y) * static_cast<std::size_t>(rows_.Count);
-        for (std::int32_t k = 0; k < rows_.Count; ++k) {
-            changed |= changedRows[static_cast<std::size_t>(
-                rows_.Index[begin + static_cast<std::size_t>(k)])];
-        }
+        const std::int32_t* rows =
+            rows_.Index.data() + static_cast<std::ptrdiff_t>(y) * rows_.Count;
+        for (std::int32_t k = 0; k < rows_.Count; ++k)
+            changed |= changedRows[static_cast<std::size_t>(rows[k])];
         while (changed != 0) {
             const int first = std::countr_zero(changed);
             const int end = first + std::countr_one(changed >> first);
             changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
-            const std::int32_t from = first * blockWidth_;
-            const std::int32_t to = std::min(source.Width, end * blockWidth_) - 1;
+            // Each end block changed in one of the rows at least.
+            std::int32_t before = std::numeric_limits<std::int32_t>::max(), after = before;
+            for (std::int32_t k = 0; k < rows_.Count; ++k) {
+                const auto row = static_cast<std::size_t>(rows[k]);
+                const ChangedEdges& edges = changedEdges[row];
+                if ((changedRows[row] >> first & 1u) != 0)
+                    before = std::min<std::int32_t>(before,
+                                                    edges.Before[static_cast<std::size_t>(first)]);
+                if ((changedRows[row] >> (end - 1) & 1u) != 0)
+                    after = std::min<std::int32_t>(after,
+                                                   edges.After[static_cast<std::size_t>(end - 1)]);
+            }
+            const std::int32_t from = first * blockWidth_ + before;
+            const std::int32_t to = std::min(source.Width, end * blockWidth_) - 1 - after;
             ScaleRow(source, y, columns_.FirstTarget[static_cast<std::size_t>(from)],
                      columns_.LastTarget[static_cast<std::size_t>(to)], out);
         }

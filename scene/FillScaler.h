@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/Picture.h"
+#include "scene/RasterChanges.h"
 #include "scene/ScreenFill.h"
 
 namespace stern {
@@ -33,9 +34,12 @@ class FillScaler {
     // The same, where the caller found the changes while copying the source
     // (CopyChangedBlocks): `changedRows` holds, for each source row, the
     // blocks of ChangeBlockWidth(source.Width) columns that differ from the
-    // source of the last call of Scale or ScaleKnownChanges. Keeps no copy.
+    // source of the last call of Scale or ScaleKnownChanges, and
+    // `changedEdges` where in those blocks the changes lie (for each row,
+    // as CopyChangedBlocks notes them). Keeps no copy.
     void ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
-                           const ScreenFill& fill, Colour* target, std::ptrdiff_t targetStride);
+                           const ChangedEdges* changedEdges, const ScreenFill& fill, Colour* target,
+                           std::ptrdiff_t targetStride);
 
   private:
     static constexpr std::uint32_t WeightUnit = 1u << 16;
@@ -72,7 +76,8 @@ class FillScaler {
     bool SameTargetAsLast(const PictureView& source, const ScreenFill& fill, const Colour* target,
                           std::ptrdiff_t targetStride);
     void ScaleChangedRows(const PictureView& source, const std::uint64_t* changedRows,
-                          bool sameTarget, Colour* target, std::ptrdiff_t targetStride);
+                          const ChangedEdges* changedEdges, bool sameTarget, Colour* target,
+                          std::ptrdiff_t targetStride);
 
     Taps columns_;
     Taps rows_;
@@ -102,6 +107,7 @@ class FillScaler {
     std::ptrdiff_t lastStride_ = 0;
     std::int32_t blockWidth_ = 1;
     std::vector<std::uint64_t> changed_;
+    std::vector<ChangedEdges> edges_;
 };
 
 }  // namespace stern

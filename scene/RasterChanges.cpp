@@ -34,6 +34,36 @@ bool Differ(const Colour* a, const Colour* b, std::size_t count) {
 #endif
 }
 
+// The blocks of `candidates` that differ, copied; with `edges`, where in
+// each the changes lie.
+std::uint64_t CopyBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                         std::int32_t blockWidth, std::uint64_t candidates, ChangedEdges* edges) {
+    const auto pixels = static_cast<std::size_t>(width);
+    const auto block = static_cast<std::size_t>(blockWidth);
+    std::uint64_t changed = 0;
+    while (candidates != 0) {
+        const int bit = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        const std::size_t from = static_cast<std::size_t>(bit) * block;
+        if (from >= pixels) break;
+        const std::size_t count = std::min(block, pixels - from);
+        if (!Differ(in + from, kept + from, count)) continue;
+        if (edges != nullptr) {
+            std::size_t first = 0, last = count - 1;
+            while (in[from + first] == kept[from + first]) ++first;
+            while (in[from + last] == kept[from + last]) --last;
+            constexpr std::size_t Most = 0xFFFF;
+            edges->Before[static_cast<std::size_t>(bit)] =
+                static_cast<std::uint16_t>(std::min(first, Most));
+            edges->After[static_cast<std::size_t>(bit)] =
+                static_cast<std::uint16_t>(std::min(count - 1 - last, Most));
+        }
+        std::memcpy(kept + from, in + from, count * sizeof(Colour));
+        changed |= std::uint64_t{1} << bit;
+    }
+    return changed;
+}
+
 }  // namespace
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
@@ -45,20 +75,26 @@ std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t wid
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth, std::uint64_t candidates) {
-    const auto pixels = static_cast<std::size_t>(width);
-    const auto block = static_cast<std::size_t>(blockWidth);
-    std::uint64_t changed = 0;
-    while (candidates != 0) {
-        const int bit = std::countr_zero(candidates);
-        candidates &= candidates - 1;
-        const std::size_t from = static_cast<std::size_t>(bit) * block;
-        if (from >= pixels) break;
-        const std::size_t count = std::min(block, pixels - from);
-        if (!Differ(in + from, kept + from, count)) continue;
-        std::memcpy(kept + from, in + from, count * sizeof(Colour));
-        changed |= std::uint64_t{1} << bit;
+    return CopyBlocks(in, kept, width, blockWidth, candidates, nullptr);
+}
+
+std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                                std::int32_t blockWidth, ChangedEdges& edges) {
+    if (!Differ(in, kept, static_cast<std::size_t>(width))) return 0;
+    return CopyBlocks(in, kept, width, blockWidth, ~std::uint64_t{0}, &edges);
+}
+
+void AddChanges(std::uint64_t changed, const ChangedEdges& edges, std::uint64_t& since,
+                ChangedEdges& sinceEdges) {
+    for (std::uint64_t bits = changed; bits != 0; bits &= bits - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+        const bool before = (since >> bit & 1u) != 0;
+        sinceEdges.Before[bit] =
+            before ? std::min(sinceEdges.Before[bit], edges.Before[bit]) : edges.Before[bit];
+        sinceEdges.After[bit] =
+            before ? std::min(sinceEdges.After[bit], edges.After[bit]) : edges.After[bit];
     }
-    return changed;
+    since |= changed;
 }
 
 std::uint64_t BlocksOver(std::uint64_t blocks, std::int32_t shift, std::int32_t width,

@@ -130,26 +130,40 @@ void ChangeSome(Raster& raster, std::mt19937& random) {
 }
 
 // What a shell does that keeps its own copy of each raster it is shown: the
-// changed blocks, found while copying, for ScaleKnownChanges.
+// changed blocks and their edges, found while copying, added up over the
+// copies since the last reduction, for ScaleKnownChanges.
 struct KeptCopy {
     std::vector<Colour> Pixels;
     std::vector<std::uint64_t> Changed;
+    std::vector<ChangedEdges> Edges;
 
-    const std::uint64_t* Take(const PictureView& source) {
+    void Take(const PictureView& source) {
         const auto width = static_cast<std::size_t>(source.Width);
-        Pixels.resize(width * static_cast<std::size_t>(source.Height));
-        Changed.resize(static_cast<std::size_t>(source.Height));
+        const auto height = static_cast<std::size_t>(source.Height);
+        Pixels.resize(width * height);
+        Changed.resize(height, 0);
+        Edges.resize(height);
         for (std::int32_t y = 0; y < source.Height; ++y) {
-            Changed[static_cast<std::size_t>(y)] = CopyChangedBlocks(
-                source.Row(y), Pixels.data() + static_cast<std::size_t>(y) * width, source.Width,
-                ChangeBlockWidth(source.Width));
+            const auto row = static_cast<std::size_t>(y);
+            ChangedEdges edges;
+            const std::uint64_t changed =
+                CopyChangedBlocks(source.Row(y), Pixels.data() + row * width, source.Width,
+                                  ChangeBlockWidth(source.Width), edges);
+            AddChanges(changed, edges, Changed[row], Edges[row]);
         }
-        return Changed.data();
+    }
+
+    void ScaleInto(FillScaler& scaler, const PictureView& source, const ScreenFill& fill,
+                   Colour* target) {
+        scaler.ScaleKnownChanges(source, Changed.data(), Edges.data(), fill, target,
+                                 fill.Target.Width);
+        std::fill(Changed.begin(), Changed.end(), 0);
     }
 };
 
 // Scale, and then ScaleChanges and ScaleKnownChanges through a series of
-// changed rasters, against the plain algorithm after each step.
+// changed rasters, against the plain algorithm after each step; every third
+// step, the raster changes twice between two reductions of known changes.
 void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, int changes) {
     const ScreenFill fill = FillAt(raster.Width, raster.Height, ratio);
     std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
@@ -159,14 +173,19 @@ void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, in
     kept.Take(raster.View());
     scaler.Scale(raster.View(), fill, shown.data(), fill.Target.Width);
     knowing.Scale(raster.View(), fill, known.data(), fill.Target.Width);
+    std::fill(kept.Changed.begin(), kept.Changed.end(), 0);
     ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "Scale";
     for (int step = 0; step < changes; ++step) {
         if (step > 0) ChangeSome(raster, random);
+        if (step % 3 == 2) {
+            kept.Take(raster.View());
+            ChangeSome(raster, random);
+        }
         const std::vector<Colour> expected = testing::ReferenceFill(raster.View(), fill);
         scaler.ScaleChanges(raster.View(), fill, shown.data(), fill.Target.Width);
         ASSERT_EQ(shown, expected) << "after change " << step;
-        knowing.ScaleKnownChanges(raster.View(), kept.Take(raster.View()), fill, known.data(),
-                                  fill.Target.Width);
+        kept.Take(raster.View());
+        kept.ScaleInto(knowing, raster.View(), fill, known.data());
         ASSERT_EQ(known, expected) << "known changes, after change " << step;
     }
 }
@@ -233,7 +252,8 @@ TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
             scaler.ScaleChanges(view, fill, shown.data(), fill.Target.Width);
             ASSERT_EQ(shown, expected)
                 << "at " << ratio << " after the step to inclination " << sliders.Inclination;
-            knowing.ScaleKnownChanges(view, kept.Take(view), fill, known.data(), fill.Target.Width);
+            kept.Take(view);
+            kept.ScaleInto(knowing, view, fill, known.data());
             ASSERT_EQ(known, expected) << "known changes at " << ratio
                                        << " after the step to inclination " << sliders.Inclination;
         }
@@ -276,7 +296,6 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
         static_cast<std::size_t>(other.Target.Width * other.Target.Height), 0u);
     FillScaler scaler;
     KeptCopy kept;
-    kept.Take(raster.View());
     // Each call, and the fill and target it writes.
     enum class Call { Scale, Changes, Known };
     const struct {
@@ -288,7 +307,7 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
                  {Call::Scale, true},    {Call::Known, true},    {Call::Changes, false}};
     for (std::size_t k = 0; k < std::size(calls); ++k) {
         ChangeSome(raster, random);
-        const std::uint64_t* changed = kept.Take(raster.View());
+        kept.Take(raster.View());
         const ScreenFill& place = calls[k].Elsewhere ? other : fill;
         std::vector<Colour>& target = calls[k].Elsewhere ? elsewhere : shown;
         switch (calls[k].Kind) {
@@ -299,10 +318,10 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
                 scaler.ScaleChanges(raster.View(), place, target.data(), place.Target.Width);
                 break;
             case Call::Known:
-                scaler.ScaleKnownChanges(raster.View(), changed, place, target.data(),
-                                         place.Target.Width);
+                kept.ScaleInto(scaler, raster.View(), place, target.data());
                 break;
         }
+        std::fill(kept.Changed.begin(), kept.Changed.end(), 0);
         ASSERT_EQ(target, testing::ReferenceFill(raster.View(), place)) << "call " << k;
     }
 }

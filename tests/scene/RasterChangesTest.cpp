@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "scene/RasterChanges.h"
@@ -75,6 +78,58 @@ TEST(CopyChangedBlocks, ComparesOnlyTheCandidates) {
             }
         }
     }
+}
+
+// The edges of each changed block: the unchanged pixels before its first
+// change and after its last, the last block's end being the row's.
+TEST(CopyChangedBlocks, NotesWhereInEachBlockTheChangesLie) {
+    for (const ChangeCase& c : ChangeCases) {
+        SCOPED_TRACE(c.Name);
+        const std::int32_t blockWidth = ChangeBlockWidth(c.Width);
+        std::vector<Colour> kept(static_cast<std::size_t>(c.Width), 0xFF102030u);
+        std::vector<Colour> in = kept;
+        for (const std::int32_t x : c.Changed) in[static_cast<std::size_t>(x)] ^= 1u;
+        ChangedEdges edges;
+        ASSERT_EQ(CopyChangedBlocks(in.data(), kept.data(), c.Width, blockWidth, edges), c.Blocks);
+        EXPECT_EQ(kept, in);
+        // The first and the last change of each block.
+        std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> spans;
+        for (const std::int32_t x : c.Changed) {
+            const auto at = spans.try_emplace(x / blockWidth, x, x).first;
+            at->second = {std::min(at->second.first, x), std::max(at->second.second, x)};
+        }
+        for (const auto& [block, span] : spans) {
+            const std::int32_t start = block * blockWidth;
+            const std::int32_t end = std::min(c.Width, start + blockWidth) - 1;
+            const auto at = static_cast<std::size_t>(block);
+            EXPECT_EQ(start + edges.Before[at], span.first) << "block " << block;
+            EXPECT_EQ(end - edges.After[at], span.second) << "block " << block;
+        }
+    }
+}
+
+// Changes added up over two copies: each block spans those of both.
+TEST(AddChanges, SpansTheChangesOfBothCopies) {
+    std::uint64_t since = 0b0110;
+    ChangedEdges sinceEdges;
+    sinceEdges.Before[1] = 3;
+    sinceEdges.After[1] = 2;
+    sinceEdges.Before[2] = 0;
+    sinceEdges.After[2] = 5;
+    ChangedEdges later;
+    later.Before[0] = 4;
+    later.After[0] = 1;
+    later.Before[1] = 5;
+    later.After[1] = 0;
+    later.Before[2] = 9;  // a block that did not change this time: not taken
+    AddChanges(0b0011, later, since, sinceEdges);
+    EXPECT_EQ(since, 0b0111u);
+    EXPECT_EQ(sinceEdges.Before[0], 4) << "a block new in the later copy";
+    EXPECT_EQ(sinceEdges.After[0], 1);
+    EXPECT_EQ(sinceEdges.Before[1], 3) << "a block of both";
+    EXPECT_EQ(sinceEdges.After[1], 0);
+    EXPECT_EQ(sinceEdges.Before[2], 0) << "a block of the earlier copy alone";
+    EXPECT_EQ(sinceEdges.After[2], 5);
 }
 
 // The blocks of a row that share a pixel with blocks of another size.
