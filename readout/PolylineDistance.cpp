@@ -1,5 +1,6 @@
 #include "readout/PolylineDistance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "orbit/ProjectOrbitPoint.h"
@@ -8,8 +9,8 @@ namespace stern {
 
 namespace {
 
-// Rounding in the discs and the comparisons is far below these margins; a
-// disc is looked into whenever it comes within them of the best distance.
+// Rounding in the bounds and the comparisons is far below these margins; a
+// bound is looked into whenever it comes within them of the best distance.
 constexpr double RelativeMargin = 1e-9;
 constexpr double AbsoluteMargin = 1e-9;  // pixels
 
@@ -20,34 +21,63 @@ double Widened(double distance) { return distance * (1.0 + RelativeMargin) + Abs
 int FirstOf(int index, int size) { return index * size; }
 int EndOf(int index, int size) { return std::min((index + 1) * size, OrbitPolylineSegments); }
 
-// Sets disc `index` to one round the box of vertices first to end (the
-// last vertex of the last segment), holding every one of them. The segments
-// between them lie in their convex hull, so in the disc too.
-template <class Discs>
-void Enclose(const OrbitPolylinePoints& line, int first, int end, Discs& discs, int index) {
-    const auto from = static_cast<std::size_t>(first), to = static_cast<std::size_t>(end);
-    const auto [minX, maxX] = std::minmax_element(&line.X[from], &line.X[to] + 1);
-    const auto [minY, maxY] = std::minmax_element(&line.Y[from], &line.Y[to] + 1);
-    const double cx = (*minX + *maxX) / 2.0, cy = (*minY + *maxY) / 2.0;
-    double radius2 = 0.0;
-    for (std::size_t k = from; k <= to; ++k) {
-        const double dx = line.X[k] - cx, dy = line.Y[k] - cy;
-        radius2 = std::max(radius2, dx * dx + dy * dy);
-    }
-    const auto i = static_cast<std::size_t>(index);
-    discs.X[i] = cx;
-    discs.Y[i] = cy;
-    discs.Radius[i] = Widened(std::sqrt(radius2));
+// Squared distance from (px, py) to the chord of bound k, near enough for
+// the margins: a rounded s is a point of the chord next to the nearest.
+template <class Bounds>
+double SquaredDistanceToChord(const Bounds& bounds, std::size_t k, double px, double py) {
+    const double x = px - bounds.X[k], y = py - bounds.Y[k];
+    const double dx = bounds.DX[k], dy = bounds.DY[k];
+    const double s = std::clamp((x * dx + y * dy) * bounds.InverseLength2[k], 0.0, 1.0);
+    const double ex = x - s * dx, ey = y - s * dy;
+    return ex * ex + ey * ey;
 }
 
-// Whether something inside disc `index` can lie within `best` of `point`:
-// every point of it is at least |point - centre| - radius away.
-template <class Discs>
-bool CanComeNear(const Discs& discs, int index, ScenePoint point, double best) {
+// Sets bound `index` round vertices `first`, `first + step`, ... up to
+// `end` (the last vertex of the last segment), widened by `beside`: the
+// chord from the first to the last, with the farthest any of them lies
+// from it, and the disc round the chord's middle that holds them all. With
+// a step of 1, the segments between the vertices lie in their convex hull,
+// so within both. A group takes the runs' chords and, as `beside`, the
+// widest reach of its runs: each run lies within its reach of its chord,
+// and the chord no farther from the group's chord or middle than one of
+// its ends.
+template <class Bounds>
+void Enclose(const OrbitPolylinePoints& line, int first, int end, int step, double beside,
+             Bounds& bounds, int index) {
+    const auto from = static_cast<std::size_t>(first), to = static_cast<std::size_t>(end);
     const auto i = static_cast<std::size_t>(index);
-    const double dx = point.X - discs.X[i], dy = point.Y - discs.Y[i];
-    const double reach = Widened(best + discs.Radius[i]);
-    return dx * dx + dy * dy <= reach * reach;
+    bounds.X[i] = line.X[from];
+    bounds.Y[i] = line.Y[from];
+    bounds.DX[i] = line.X[to] - line.X[from];
+    bounds.DY[i] = line.Y[to] - line.Y[from];
+    bounds.CX[i] = (line.X[from] + line.X[to]) / 2.0;
+    bounds.CY[i] = (line.Y[from] + line.Y[to]) / 2.0;
+    const double length2 = bounds.DX[i] * bounds.DX[i] + bounds.DY[i] * bounds.DY[i];
+    // A chord of length zero is its first vertex: s is 0 for it.
+    bounds.InverseLength2[i] = length2 > 0.0 ? 1.0 / length2 : 1.0;
+    double radius2 = 0.0, reach2 = 0.0;
+    for (std::size_t k = from; k <= to; k += static_cast<std::size_t>(step)) {
+        const double dx = line.X[k] - bounds.CX[i], dy = line.Y[k] - bounds.CY[i];
+        radius2 = std::max(radius2, dx * dx + dy * dy);
+        reach2 = std::max(reach2, SquaredDistanceToChord(bounds, i, line.X[k], line.Y[k]));
+    }
+    bounds.Radius[i] = Widened(std::sqrt(radius2) + beside);
+    bounds.Reach[i] = Widened(std::sqrt(reach2) + beside);
+}
+
+// Whether something inside bound `index` can lie within `best` of `point`:
+// every point of it is at least the distance to the disc's centre less its
+// radius away, and the distance to the chord less the reach. The disc is
+// the cheaper test and rules out most; the chord rules out more beside a
+// run when the point is far away.
+template <class Bounds>
+bool CanComeNear(const Bounds& bounds, int index, ScenePoint point, double best) {
+    const auto i = static_cast<std::size_t>(index);
+    const double dx = point.X - bounds.CX[i], dy = point.Y - bounds.CY[i];
+    const double radius = Widened(best + bounds.Radius[i]);
+    if (dx * dx + dy * dy > radius * radius) return false;
+    const double reach = Widened(best + bounds.Reach[i]);
+    return SquaredDistanceToChord(bounds, i, point.X, point.Y) <= reach * reach;
 }
 
 // The smallest squared distance to the segments of run `run`, every one
@@ -84,14 +114,21 @@ double SquaredDistanceByEverySegment(const OrbitPolylinePoints& line, ScenePoint
     return best;
 }
 
+// A group's bound steps over the ends of its runs, the last of them too.
+static_assert(OrbitPolylineSegments % PolylineDistanceSearch::RunSegments == 0);
+
 void PolylineDistanceSearch::Prepare(const OrbitPolylinePoints& line) {
     line_ = &line;
+    for (int run = 0; run < Runs; ++run) {
+        Enclose(line, FirstOf(run, RunSegments), EndOf(run, RunSegments), 1, 0.0, runs_, run);
+    }
     const int groupSegments = GroupRuns * RunSegments;
     for (int group = 0; group < Groups; ++group) {
-        Enclose(line, FirstOf(group, groupSegments), EndOf(group, groupSegments), groups_, group);
-    }
-    for (int run = 0; run < Runs; ++run) {
-        Enclose(line, FirstOf(run, RunSegments), EndOf(run, RunSegments), runs_, run);
+        const auto firstRun = runs_.Reach.begin() + group * GroupRuns;
+        const double beside = *std::max_element(
+            firstRun, runs_.Reach.begin() + std::min((group + 1) * GroupRuns, Runs));
+        Enclose(line, FirstOf(group, groupSegments), EndOf(group, groupSegments), RunSegments,
+                beside, groups_, group);
     }
 }
 

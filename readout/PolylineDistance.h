@@ -39,8 +39,9 @@ double SquaredDistanceByEverySegment(const OrbitPolylinePoints& line, ScenePoint
 
 // The same minimum, found by looking only where it can be. The segments are
 // grouped in runs of consecutive ones and the runs in groups; each group and
-// run lies inside a disc, and one whose disc is farther away than the best
-// segment found so far cannot hold a nearer one. Since every segment of a
+// run lies inside a disc and within some reach of the chord from its first
+// vertex to its last, and one whose disc or chord is farther away than the
+// best segment found so far cannot hold a nearer one. Since every segment of a
 // run that is looked into is measured with the same expression, and no
 // segment that could be nearer is passed over, the result is the very
 // double that the search over every segment gives, wherever it starts.
@@ -65,17 +66,26 @@ class PolylineDistanceSearch {
     }
 
   private:
-    // Discs that hold some segments, their radii widened by the margins.
+    // What holds some segments: a disc, and the chord from their first
+    // vertex to their last with the farthest they lie from it, the radius
+    // and the reach widened by the margins. A run of an orbit bends little,
+    // so the chord reaches far less beside it than the disc.
     template <int Count>
-    struct Discs {
+    struct Bounds {
+        std::array<double, Count> CX{};
+        std::array<double, Count> CY{};
+        std::array<double, Count> Radius{};
         std::array<double, Count> X{};
         std::array<double, Count> Y{};
-        std::array<double, Count> Radius{};
+        std::array<double, Count> DX{};
+        std::array<double, Count> DY{};
+        std::array<double, Count> InverseLength2{};
+        std::array<double, Count> Reach{};
     };
 
     const OrbitPolylinePoints* line_ = nullptr;
-    Discs<Groups> groups_;
-    Discs<Runs> runs_;
+    Bounds<Groups> groups_;
+    Bounds<Runs> runs_;
 };
 
 }  // namespace stern
