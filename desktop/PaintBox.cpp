@@ -33,6 +33,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
         changedSincePaint_.assign(rows, ~std::uint64_t{0});
         edgesSincePaint_.assign(rows, ChangedEdges{});
         changedSinceCopy_.assign(rows, 0);
+        edgesSinceCopy_.assign(rows, ChangedEdges{});
         // From the first copy on, the raster covers every device pixel of
         // the area: the panel beneath need not be painted first, a fill as
         // large as the area itself at every slider step.
@@ -50,6 +51,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
             CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), kept + y * stride,
                               image.Width(), blockWidth, edges);
         changedSinceCopy_[y] = changed;
+        if (changed != 0) edgesSinceCopy_[y] = edges;
         AddChanges(changed, edges, changedSincePaint_[y], edgesSincePaint_[y]);
     }
     if (resized) {
@@ -70,11 +72,14 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
 void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
     const std::int32_t width = shown_.width(), height = shown_.height();
     const std::int32_t blockWidth = ChangeBlockWidth(width);
+    const std::int32_t from = std::max(0, top - Margin), to = std::min(height, bottom + Margin);
     std::uint64_t changed = 0;
-    for (std::int32_t y = std::max(0, top - Margin); y < std::min(height, bottom + Margin); ++y)
+    for (std::int32_t y = from; y < to; ++y)
         changed |= changedSinceCopy_[static_cast<std::size_t>(y)];
     // Widened by whole blocks, so that the places of separate runs stay
-    // apart, as the rectangles of a region must.
+    // apart, as the rectangles of a region must; each place then shrinks to
+    // the margin round the first and the last changed pixel within it.
+    const std::uint64_t blocks = changed;
     const std::int32_t widen = (Margin + blockWidth - 1) / blockWidth;
     for (std::int32_t k = 0; k < widen; ++k) changed |= changed << 1 | changed >> 1;
     while (changed != 0) {
@@ -84,7 +89,26 @@ void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
         const std::int32_t left = first * blockWidth;
         const std::int32_t right = std::min(width, end * blockWidth);
         if (left >= right) break;  // past the last block
-        changedPlaces_.emplace_back(left, top, right - left, bottom - top);
+        // The changed blocks of the run: the widening only added neighbours.
+        const std::uint64_t upToEnd = end >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
+        const std::uint64_t within = blocks & upToEnd & (~std::uint64_t{0} << first);
+        const auto firstChanged = static_cast<std::size_t>(std::countr_zero(within));
+        const auto lastChanged = static_cast<std::size_t>(63 - std::countl_zero(within));
+        std::int32_t before = blockWidth, after = blockWidth;
+        for (std::int32_t y = from; y < to; ++y) {
+            const auto row = static_cast<std::size_t>(y);
+            const ChangedEdges& edges = edgesSinceCopy_[row];
+            if ((changedSinceCopy_[row] >> firstChanged & 1u) != 0)
+                before = std::min<std::int32_t>(before, edges.Before[firstChanged]);
+            if ((changedSinceCopy_[row] >> lastChanged & 1u) != 0)
+                after = std::min<std::int32_t>(after, edges.After[lastChanged]);
+        }
+        const auto firstPixel = static_cast<std::int32_t>(firstChanged) * blockWidth + before;
+        const std::int32_t lastPixel =
+            std::min(width, static_cast<std::int32_t>(lastChanged + 1) * blockWidth) - 1 - after;
+        const std::int32_t placeLeft = std::max(left, firstPixel - Margin);
+        const std::int32_t placeRight = std::min(right, lastPixel + 1 + Margin);
+        changedPlaces_.emplace_back(placeLeft, top, placeRight - placeLeft, bottom - top);
     }
 }
 

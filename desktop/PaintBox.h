@@ -53,6 +53,7 @@ class TPaintBox : public QWidget, public DrawingArea {
     std::vector<std::uint64_t> changedSincePaint_;
     std::vector<ChangedEdges> edgesSincePaint_;
     std::vector<std::uint64_t> changedSinceCopy_;
+    std::vector<ChangedEdges> edgesSinceCopy_;
     std::vector<QRect> changedPlaces_;
 };
 
