@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/BenchScene.h"
+#include "benchmarks/RedrawBatches.h"
 #include "benchmarks/ScaledSliderProbe.h"
 #include "benchmarks/StartupProbe.h"
 
@@ -57,6 +59,37 @@ double WebRedrawUs() {
     return pclose(pipe) == 0 ? us : 0.0;
 }
 
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The web build's redraw against the native one, timed the same way
+// (RedrawBatches.h) one right after the other, in rounds: the median of the
+// rounds' ratios, as with the scales below.
+constexpr int WebRounds = 5;
+
+void PrintWebRedraw() {
+    std::vector<double> ratios, webTimes, nativeTimes;
+    for (int round = 0; round < WebRounds; ++round) {
+        stern::bench::BenchScene scene;
+        const double nativeUs = stern::bench::MedianRedrawUs(scene.context);
+        const double webUs = WebRedrawUs();
+        if (!(webUs > 0.0)) {
+            std::printf("Web RedrawScene: not measured (the web build's benchmark did not run)\n");
+            return;
+        }
+        ratios.push_back(webUs / nativeUs);
+        webTimes.push_back(webUs);
+        nativeTimes.push_back(nativeUs);
+    }
+    std::printf(
+        "Web RedrawScene / native RedrawScene = %.2f, the median of %d rounds' ratios (%.1f us "
+        "against %.1f us) (goal <= 2)\n",
+        MedianOf(ratios), WebRounds, MedianOf(webTimes), MedianOf(nativeTimes));
+}
+
 std::string OwnExecutable() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -90,12 +123,6 @@ std::vector<std::vector<double>> MeasureScales(const std::string& self) {
         }
     }
     return rounds;
-}
-
-double MedianOf(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void PrintScales(const std::vector<std::vector<double>>& rounds) {
@@ -193,16 +220,7 @@ int main(int argc, char** argv) {
         std::printf("RedrawScene / RedrawFloor = %.1f us / %.1f us = %.2f (goal <= 0.80)\n",
                     scene->second / 1000.0, floor->second / 1000.0, scene->second / floor->second);
     }
-    if (scene != reporter.RealTimeNs.end()) {
-        const double webUs = WebRedrawUs();
-        if (webUs > 0.0) {
-            std::printf(
-                "Web RedrawScene / native RedrawScene = %.1f us / %.1f us = %.2f (goal <= 2)\n",
-                webUs, scene->second / 1000.0, webUs * 1000.0 / scene->second);
-        } else {
-            std::printf("Web RedrawScene: not measured (the web build's benchmark did not run)\n");
-        }
-    }
+    PrintWebRedraw();
     const auto window = reporter.Counters.find("BM_SliderToPaint/iterations:2000");
     if (window != reporter.Counters.end() && scene != reporter.RealTimeNs.end()) {
         const double medianUs = window->second["median_us"];
