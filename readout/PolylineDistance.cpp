@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "orbit/ProjectOrbitPoint.h"
 
@@ -124,9 +125,10 @@ void PolylineDistanceSearch::Prepare(const OrbitPolylinePoints& line) {
     }
     const int groupSegments = GroupRuns * RunSegments;
     for (int group = 0; group < Groups; ++group) {
-        const auto firstRun = runs_.Reach.begin() + group * GroupRuns;
-        const double beside = *std::max_element(
-            firstRun, runs_.Reach.begin() + std::min((group + 1) * GroupRuns, Runs));
+        const auto firstRun = static_cast<std::ptrdiff_t>(group) * GroupRuns;
+        const auto endRun = std::min<std::ptrdiff_t>(firstRun + GroupRuns, Runs);
+        const double beside =
+            *std::max_element(runs_.Reach.begin() + firstRun, runs_.Reach.begin() + endRun);
         Enclose(line, FirstOf(group, groupSegments), EndOf(group, groupSegments), RunSegments,
                 beside, groups_, group);
     }
