@@ -40,16 +40,24 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     // Copied only where it changed, and what changed is all that the
-    // reduction and the repaint redo.
+    // reduction and the repaint redo. Only the blocks the raster wrote since
+    // its last copy can differ from that copy, which this area keeps: a
+    // comparison of every row took a fifth of a slider step.
     const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
     auto* kept = reinterpret_cast<Colour*>(shown_.bits());
     const auto stride = static_cast<std::size_t>(shown_.bytesPerLine()) / sizeof(Colour);
     const PictureView source = image.View();
     ChangedEdges edges;
     for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint64_t written =
+            resized ? ~std::uint64_t{0}
+                    : BlocksOver(image.BlocksChangedSinceCopy(static_cast<std::int32_t>(y)),
+                                 image.BlockShift(), image.Width(), blockWidth);
         const std::uint64_t changed =
-            CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), kept + y * stride,
-                              image.Width(), blockWidth, edges);
+            written == 0
+                ? 0
+                : CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), kept + y * stride,
+                                    image.Width(), blockWidth, written, edges);
         changedSinceCopy_[y] = changed;
         if (changed != 0) edgesSinceCopy_[y] = edges;
         AddChanges(changed, edges, changedSincePaint_[y], edgesSincePaint_[y]);

@@ -84,6 +84,12 @@ std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t wid
     return CopyBlocks(in, kept, width, blockWidth, ~std::uint64_t{0}, &edges);
 }
 
+std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                                std::int32_t blockWidth, std::uint64_t candidates,
+                                ChangedEdges& edges) {
+    return CopyBlocks(in, kept, width, blockWidth, candidates, &edges);
+}
+
 void AddChanges(std::uint64_t changed, const ChangedEdges& edges, std::uint64_t& since,
                 ChangedEdges& sinceEdges) {
     for (std::uint64_t bits = changed; bits != 0; bits &= bits - 1) {

@@ -34,9 +34,13 @@ struct ChangedEdges {
     std::array<std::uint16_t, 64> After{};
 };
 
-// CopyChangedBlocks, noting the edges of each changed block in `edges`.
+// CopyChangedBlocks, noting the edges of each changed block in `edges`;
+// over the whole row, or over the blocks marked in `candidates`.
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth, ChangedEdges& edges);
+std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
+                                std::int32_t blockWidth, std::uint64_t candidates,
+                                ChangedEdges& edges);
 
 // Adds the changes of a later copy (`changed`, `edges`) to those noted since
 // some earlier time (`since`, `sinceEdges`): the blocks of either, each
