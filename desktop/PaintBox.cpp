@@ -51,8 +51,7 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
     for (std::size_t y = 0; y < rows; ++y) {
         const std::uint64_t written =
             resized ? ~std::uint64_t{0}
-                    : BlocksOver(image.BlocksChangedSinceCopy(static_cast<std::int32_t>(y)),
-                                 image.BlockShift(), image.Width(), blockWidth);
+                    : image.BlocksChangedSinceCopy(static_cast<std::int32_t>(y), blockWidth);
         const std::uint64_t changed =
             written == 0
                 ? 0
@@ -100,22 +99,17 @@ void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
         // The changed blocks of the run: the widening only added neighbours.
         const std::uint64_t upToEnd = end >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
         const std::uint64_t within = blocks & upToEnd & (~std::uint64_t{0} << first);
-        const auto firstChanged = static_cast<std::size_t>(std::countr_zero(within));
-        const auto lastChanged = static_cast<std::size_t>(63 - std::countl_zero(within));
-        std::int32_t before = blockWidth, after = blockWidth;
+        const int firstChanged = std::countr_zero(within);
+        const int lastChanged = 63 - std::countl_zero(within);
+        ChangedSpan span;
         for (std::int32_t y = from; y < to; ++y) {
             const auto row = static_cast<std::size_t>(y);
-            const ChangedEdges& edges = edgesSinceCopy_[row];
-            if ((changedSinceCopy_[row] >> firstChanged & 1u) != 0)
-                before = std::min<std::int32_t>(before, edges.Before[firstChanged]);
-            if ((changedSinceCopy_[row] >> lastChanged & 1u) != 0)
-                after = std::min<std::int32_t>(after, edges.After[lastChanged]);
+            span.Take(changedSinceCopy_[row], edgesSinceCopy_[row], firstChanged, lastChanged);
         }
-        const auto firstPixel = static_cast<std::int32_t>(firstChanged) * blockWidth + before;
-        const std::int32_t lastPixel =
-            std::min(width, static_cast<std::int32_t>(lastChanged + 1) * blockWidth) - 1 - after;
-        const std::int32_t placeLeft = std::max(left, firstPixel - Margin);
-        const std::int32_t placeRight = std::min(right, lastPixel + 1 + Margin);
+        const std::int32_t placeLeft =
+            std::max(left, span.FirstPixel(firstChanged, blockWidth) - Margin);
+        const std::int32_t placeRight =
+            std::min(right, span.LastPixel(lastChanged, width, blockWidth) + 1 + Margin);
         changedPlaces_.emplace_back(placeLeft, top, placeRight - placeLeft, bottom - top);
     }
 }

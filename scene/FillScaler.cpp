@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 #include "orbit/CheckErrors.h"
 #include "scene/RasterChanges.h"
@@ -268,20 +267,13 @@ void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t
             const int first = std::countr_zero(changed);
             const int end = first + std::countr_one(changed >> first);
             changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
-            // Each end block changed in one of the rows at least.
-            std::int32_t before = std::numeric_limits<std::int32_t>::max(), after = before;
+            ChangedSpan span;
             for (std::int32_t k = 0; k < rows_.Count; ++k) {
                 const auto row = static_cast<std::size_t>(rows[k]);
-                const ChangedEdges& edges = changedEdges[row];
-                if ((changedRows[row] >> first & 1u) != 0)
-                    before = std::min<std::int32_t>(before,
-                                                    edges.Before[static_cast<std::size_t>(first)]);
-                if ((changedRows[row] >> (end - 1) & 1u) != 0)
-                    after = std::min<std::int32_t>(after,
-                                                   edges.After[static_cast<std::size_t>(end - 1)]);
+                span.Take(changedRows[row], changedEdges[row], first, end - 1);
             }
-            const std::int32_t from = first * blockWidth_ + before;
-            const std::int32_t to = std::min(source.Width, end * blockWidth_) - 1 - after;
+            const std::int32_t from = span.FirstPixel(first, blockWidth_);
+            const std::int32_t to = span.LastPixel(end - 1, source.Width, blockWidth_);
             ScaleRow(source, y, columns_.FirstTarget[static_cast<std::size_t>(from)],
                      columns_.LastTarget[static_cast<std::size_t>(to)], out);
         }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "scene/RasterChanges.h"
 #include "scene/RasterLine.h"
 
 namespace stern {
@@ -34,6 +35,11 @@ OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour f
       rowSource_(static_cast<std::size_t>(height_), nullptr),
       drawnBlocks_(static_cast<std::size_t>(height_), 0),
       changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}) {}
+
+std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
+                                                     std::int32_t blockWidth) const {
+    return BlocksOver(BlocksChangedSinceCopy(y), blockShift_, width_, blockWidth);
+}
 
 void OffscreenImage::CopyTo(DrawingArea& area) {
     area.ShowCopy(*this);

@@ -78,6 +78,9 @@ class OffscreenImage {
         const auto row = static_cast<std::size_t>(y);
         return changedBlocks_[row] | drawnBlocks_[row];
     }
+    // The same as blocks of `blockWidth` pixels (ChangeBlockWidth), the
+    // candidates of CopyChangedBlocks.
+    std::uint64_t BlocksChangedSinceCopy(std::int32_t y, std::int32_t blockWidth) const;
 
   private:
     // Notes that pixel (x, y), inside the raster, is written over.

@@ -67,19 +67,13 @@ std::uint64_t CopyBlocks(const Colour* in, Colour* kept, std::int32_t width,
 }  // namespace
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
-                                std::int32_t blockWidth) {
-    // Most rows of a slider step are unchanged: one comparison for them.
-    if (!Differ(in, kept, static_cast<std::size_t>(width))) return 0;
-    return CopyChangedBlocks(in, kept, width, blockWidth, ~std::uint64_t{0});
-}
-
-std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth, std::uint64_t candidates) {
     return CopyBlocks(in, kept, width, blockWidth, candidates, nullptr);
 }
 
 std::uint64_t CopyChangedBlocks(const Colour* in, Colour* kept, std::int32_t width,
                                 std::int32_t blockWidth, ChangedEdges& edges) {
+    // Most rows of a slider step are unchanged: one comparison for them.
     if (!Differ(in, kept, static_cast<std::size_t>(width))) return 0;
     return CopyBlocks(in, kept, width, blockWidth, ~std::uint64_t{0}, &edges);
 }

@@ -230,8 +230,7 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
     for (std::int32_t y = 0; y < image.Height(); ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
         // Only the blocks written since the last copy can differ from it.
-        const std::uint64_t written = BlocksOver(image.BlocksChangedSinceCopy(y),
-                                                 image.BlockShift(), image.Width(), blockWidth);
+        const std::uint64_t written = image.BlocksChangedSinceCopy(y, blockWidth);
         const std::uint64_t changed =
             written == 0 ? 0
                          : CopyChangedBlocks(image.Data() + row, drawn_.data() + row, image.Width(),

@@ -43,8 +43,10 @@ TEST(CopyChangedBlocks, ReportsTheChangedBlocksAndKeepsTheNewRow) {
         std::vector<Colour> in = kept;
         // Only the lowest bit of a channel, which a comparison must see too.
         for (const std::int32_t x : c.Changed) in[static_cast<std::size_t>(x)] ^= 1u;
-        EXPECT_EQ(CopyChangedBlocks(in.data(), kept.data(), c.Width, ChangeBlockWidth(c.Width)),
-                  c.Blocks);
+        ChangedEdges edges;
+        EXPECT_EQ(
+            CopyChangedBlocks(in.data(), kept.data(), c.Width, ChangeBlockWidth(c.Width), edges),
+            c.Blocks);
         EXPECT_EQ(kept, in);
     }
 }
@@ -52,7 +54,8 @@ TEST(CopyChangedBlocks, ReportsTheChangedBlocksAndKeepsTheNewRow) {
 TEST(CopyChangedBlocks, ReportsEveryBlockOfANewRow) {
     std::vector<Colour> kept(800, 0u);
     const std::vector<Colour> in(800, 0xFFFFFFFFu);
-    EXPECT_EQ(CopyChangedBlocks(in.data(), kept.data(), 800, ChangeBlockWidth(800)),
+    ChangedEdges edges;
+    EXPECT_EQ(CopyChangedBlocks(in.data(), kept.data(), 800, ChangeBlockWidth(800), edges),
               (std::uint64_t{1} << 62) - 1);
     EXPECT_EQ(kept, in);
 }
