@@ -4,6 +4,8 @@
 // OrbitState they date every point of the model orbit.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "orbit/OrbitState.h"
 
@@ -38,5 +40,21 @@ struct OrbitTiming {
 
 // position / 100 each, R0 in parsecs (10 per position, exact).
 OrbitTiming ComputeTiming(const TimingPositions& positions);
+
+// The texts of the three value boxes.
+struct TimingValueTexts {
+    std::string Period;          // "15,90"
+    std::string PeriastronTime;  // "2002,30"
+    std::string Distance;        // "8,00"
+
+    friend bool operator==(const TimingValueTexts&, const TimingValueTexts&) = default;
+};
+
+// Appends a number given in hundredths with both decimals, "15,90", "-0,05",
+// with the user's decimal separator; from the integer, so no rounding can
+// show.
+void AppendHundredths(std::string& out, std::int32_t hundredths, std::string_view decimalSeparator);
+
+TimingValueTexts FormatTiming(const TimingPositions& positions, std::string_view decimalSeparator);
 
 }  // namespace stern

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "orbit/ComputeParameters.h"
 #include "orbit/DatedPosition.h"
@@ -171,6 +174,22 @@ TEST(ComputeTiming, HundredthsOfTheSliders) {
     EXPECT_EQ(ComputeTiming({1000, 199500, 500}), (OrbitTiming{10.0, 1995.0, 5000.0}));
     EXPECT_EQ(ComputeTiming({2500, 201000, 1200}), (OrbitTiming{25.0, 2010.0, 12000.0}));
     EXPECT_EQ(ComputeTiming({1601, 200233, 817}), (OrbitTiming{16.01, 2002.33, 8170.0}));
+}
+
+TEST(FormatTiming, BothDecimalsFromTheHundredths) {
+    EXPECT_EQ(FormatTiming(TimingTipPositions, ","),
+              (TimingValueTexts{"15,90", "2002,30", "8,00"}));
+    EXPECT_EQ(FormatTiming({1000, 199500, 500}, "."),
+              (TimingValueTexts{"10.00", "1995.00", "5.00"}));
+    EXPECT_EQ(FormatTiming({2500, 201000, 1205}, "\u066B"),
+              (TimingValueTexts{"25\u066B00", "2010\u066B00", "12\u066B05"}));
+    const std::pair<std::int32_t, const char*> edges[] = {
+        {0, "0,00"}, {7, "0,07"}, {-5, "-0,05"}, {-1234, "-12,34"}, {INT32_MIN, "-21474836,48"}};
+    for (const auto& [hundredths, expected] : edges) {
+        std::string text;
+        AppendHundredths(text, hundredths, ",");
+        EXPECT_EQ(text, expected);
+    }
 }
 
 }  // namespace
