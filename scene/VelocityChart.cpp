@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orbit/CheckedInteger.h"
+#include "orbit/RadialVelocity.h"
 #include "scene/DrawMarker.h"
 
 namespace stern {
@@ -43,6 +44,12 @@ std::int32_t ChartY(double kms) {
     return CheckedAdd(RoundToInt((chart::TopKms - clamped) / chart::KmsPerPixel), chart::PlotTop);
 }
 
+void FillVelocityCurve(const OrbitState& state, const OrbitTiming& timing, VelocityCurve& curve) {
+    const VelocityModel model = MakeVelocityModel(state, timing);
+    for (std::size_t column = 0; column < curve.size(); ++column)
+        curve[column] = RadialVelocityKms(model, AnomalyAt(state, timing, ChartSampleYear(column)));
+}
+
 VelocityChartBackground::VelocityChartBackground()
     : image_(chart::Width, chart::Height, chart::Background) {
     for (std::int32_t year = chart::FirstYear; year <= chart::LastYear; ++year)
@@ -54,8 +61,8 @@ VelocityChartBackground::VelocityChartBackground()
 }
 
 void DrawVelocityChart(OffscreenImage& chart, const VelocityChartBackground& background,
-                       std::span<const VelocityMark> measured,
-                       const std::array<double, chart::CurveSamples>& curveKms, double cursorYear) {
+                       std::span<const VelocityMark> measured, const VelocityCurve& curveKms,
+                       double cursorYear) {
     chart.Draw(background.View());
     if (std::isfinite(cursorYear)) {
         VerticalLine(chart, ChartX(cursorYear), chart::PlotTop, chart::PlotBottom, chart::Cursor);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "orbit/OrbitTiming.h"
 #include "scene/Colour.h"
 #include "scene/OffscreenImage.h"
 
@@ -62,6 +63,12 @@ struct VelocityMark {
 std::int32_t ChartX(double year);
 std::int32_t ChartY(double kms);
 
+using VelocityCurve = std::array<double, velocity_chart::CurveSamples>;
+
+// The model's radial velocity at the date of every sample. Solves Kepler's
+// equation once a sample and allocates nothing.
+void FillVelocityCurve(const OrbitState& state, const OrbitTiming& timing, VelocityCurve& curve);
+
 // The grid and axes, drawn once: each redraw starts from this picture.
 class VelocityChartBackground {
   public:
@@ -77,8 +84,7 @@ class VelocityChartBackground {
 // number breaks it), and, where `cursorYear` is a number, a vertical line at
 // that date. Allocates nothing.
 void DrawVelocityChart(OffscreenImage& chart, const VelocityChartBackground& background,
-                       std::span<const VelocityMark> measured,
-                       const std::array<double, velocity_chart::CurveSamples>& curveKms,
+                       std::span<const VelocityMark> measured, const VelocityCurve& curveKms,
                        double cursorYear);
 
 }  // namespace stern

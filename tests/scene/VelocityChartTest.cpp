@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "../support/HeapCount.h"
+#include "orbit/ComputeParameters.h"
 #include "scene/VelocityChart.h"
 
 namespace stern {
 namespace {
 
 namespace chart = velocity_chart;
-using Curve = std::array<double, chart::CurveSamples>;
+using Curve = VelocityCurve;
 
 Curve ConstantCurve(double kms) {
     Curve curve;
@@ -39,6 +41,33 @@ TEST(VelocityChart, MapsDatesAndVelocitiesToPixels) {
     EXPECT_EQ(ChartSampleYear(0), 1992.0);
     EXPECT_EQ(ChartSampleYear(chart::CurveSamples - 1), 2010.0);
     EXPECT_EQ(ChartSampleYear(412), 2002.3);
+}
+
+// A circle seen edge-on: the velocity swings by 2 pi a / P either way; seen
+// face-on it stays zero.
+TEST(FillVelocityCurve, SwingsByTheOrbitalSpeedOfACircle) {
+    OrbitState state;
+    ComputeParameters({0, 500, 0, 900, 0}, state, ",");
+    const OrbitTiming timing{12.0, 2000.0, 8000.0};
+    VelocityCurve curve;
+    FillVelocityCurve(state, timing, curve);
+    // a = 0.118" at 8000 pc in km, over 12 Julian years in seconds.
+    const double speed = 2 * 3.141592653589793 * 0.118 * 8000 * 149597870.7 / (12 * 31557600.0);
+    const auto [low, high] = std::minmax_element(curve.begin(), curve.end());
+    EXPECT_NEAR(*high, speed, 1e-3 * speed);
+    EXPECT_NEAR(*low, -speed, 1e-3 * speed);
+    ComputeParameters({0, 500, 0, 0, 0}, state, ",");
+    FillVelocityCurve(state, timing, curve);
+    for (const double kms : curve) EXPECT_EQ(kms, 0.0);
+}
+
+TEST(FillVelocityCurve, AllocatesNothing) {
+    OrbitState state;
+    ComputeParameters(SolutionPositions, state, ",");
+    VelocityCurve curve;
+    const long before = testing::HeapAllocations();
+    FillVelocityCurve(state, {15.9, 2002.3, 8000.0}, curve);
+    EXPECT_EQ(testing::HeapAllocations(), before);
 }
 
 class VelocityChartDrawing : public ::testing::Test {
