@@ -78,7 +78,8 @@ Residual Evaluate(double angle, double e, double m) {
 // E - m = e sin E lies in [0, e], which brackets the root; Halley's steps
 // from a starter close to it converge in a few steps, and a step that would
 // leave the bracket halves it instead. Every evaluated point narrows the
-// bracket, so the iteration ends at the latest when no double lies inside.
+// bracket, so the iteration ends at the latest when no double lies inside;
+// usually after a Halley step small enough to leave nothing to correct.
 double SolvePositive(double m, double e) {
     constexpr double PiDouble = static_cast<double>(Pi);
     double lo = m;
@@ -104,8 +105,16 @@ double SolvePositive(double m, double e) {
             hi = angle;
         }
         const double newton = r.F / r.Slope;
-        double next = angle - r.F / (r.Slope - 0.5 * newton * r.Curvature);
-        if (!(next > lo && next < hi)) next = lo + 0.5 * (hi - lo);
+        const double halley = r.F / (r.Slope - 0.5 * newton * r.Curvature);
+        double next = angle - halley;
+        if (next > lo && next < hi) {
+            // Halley's error falls with the cube of the step: after a step
+            // of 2^-20 of E it is far below E's last bit, and evaluating
+            // there again would only confirm it.
+            if (std::fabs(halley) <= 0x1p-20 * angle) return next;
+        } else {
+            next = lo + 0.5 * (hi - lo);
+        }
         if (!(next > lo && next < hi) || next == angle) break;
         angle = next;
     }
