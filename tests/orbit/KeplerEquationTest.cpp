@@ -6,10 +6,6 @@
 
 #include "orbit/KeplerEquation.h"
 
-#ifndef __EMSCRIPTEN__
-#include <quadmath.h>
-#endif
-
 namespace stern {
 namespace {
 
@@ -22,6 +18,14 @@ Wide WideSin(Wide x) { return std::sin(x); }
 const Wide WidePi = 3.14159265358979323846264338327950288L;
 #else
 __extension__ typedef __float128 Wide;
+}  // namespace
+}  // namespace stern
+// libquadmath's, declared here: its header lies in GCC's own include folder,
+// where clang-tidy does not look.
+extern "C" stern::Wide sinq(stern::Wide);
+extern "C" stern::Wide acosq(stern::Wide);
+namespace stern {
+namespace {
 Wide WideSin(Wide x) { return sinq(x); }
 const Wide WidePi = acosq(-1);
 #endif
