@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "form/Announcements.h"
 #include "form/Form1Access.h"
 #include "form/PageFit.h"
 #include "form/PageText.h"

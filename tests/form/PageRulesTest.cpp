@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form/Announcements.h"
 #include "form/DecimalSeparatorChoice.h"
 #include "form/PageFit.h"
 #include "form/PageText.h"
