@@ -35,6 +35,21 @@ std::string CssFont(const FontDesign& font) {
            Px(font.PixelSize) + " " + FontFamily(font.Role);
 }
 
+// The safe area's insets, which CSS gives only to a style: the padding of
+// the page's #SafeArea is env(safe-area-inset-*) (page.css).
+SafeAreaInsets MeasureSafeArea(const val& window) {
+    const val probe = Document().call<val>("getElementById", std::string("SafeArea"));
+    if (probe.isNull() || probe.isUndefined()) return {};
+    const val style = window.call<val>("getComputedStyle", probe);
+    const val parse = val::global("parseFloat");
+    const auto inset = [&](const char* side) {
+        const double pixels = parse(style[side]).as<double>();
+        return std::isfinite(pixels) ? pixels : 0.0;
+    };
+    return {inset("paddingTop"), inset("paddingRight"), inset("paddingBottom"),
+            inset("paddingLeft")};
+}
+
 // The style sheet's class for each kind of control.
 const char* KindClass(ControlKind kind) {
     switch (kind) {
@@ -384,6 +399,7 @@ void WebShell::FitToWindow() {
         seen.Width = root["clientWidth"].as<double>();
         seen.Height = root["clientHeight"].as<double>();
     }
+    seen.Insets = MeasureSafeArea(window);
     const PageFit page = FitPage(seen, layoutWidth_, layoutHeight_);
     if (!(page.Scale > 0.0)) return;
     const double scale = page.Scale, left = page.Left, top = page.Top;
