@@ -13,17 +13,12 @@
 #include "form/TextFit.h"
 #include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
+#include "web/CssColour.h"
 #include "web/WebShell.h"
 
 namespace stern::web {
 
 namespace {
-
-std::string CssColour(Colour colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text;
-}
 
 std::string FontFamily(FontRole role) {
     // The desktop's stand-in faces, embedded in the page.

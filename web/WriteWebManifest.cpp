@@ -11,6 +11,8 @@
 
 #include "form/ShellTexts.h"
 #include "form/SlateStyle.h"
+#include "web/CssColour.h"
+#include "web/WriteWholeFile.h"
 
 namespace {
 
@@ -30,12 +32,6 @@ constexpr Icon Icons[]{
     {"stern-s2-512.png", 512, "any"},
     {"stern-s2-maskable-512.png", 512, "maskable"},
 };
-
-std::string Hex(stern::Colour colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text;
-}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -57,8 +53,9 @@ int main(int argc, char** argv) {
     json += "  \"start_url\": " + Quoted(StartPage) + ",\n";
     json += "  \"scope\": \"./\",\n";
     json += "  \"display\": \"standalone\",\n";
-    json += "  \"background_color\": " + Quoted(Hex(stern::slate::Window)) + ",\n";
-    json += "  \"theme_color\": " + Quoted(Hex(stern::slate::Highlight)) + ",\n";
+    json +=
+        "  \"background_color\": " + Quoted(stern::web::CssColour(stern::slate::Window)) + ",\n";
+    json += "  \"theme_color\": " + Quoted(stern::web::CssColour(stern::slate::Highlight)) + ",\n";
     json += "  \"icons\": [";
     for (std::size_t k = 0; k < std::size(Icons); ++k) {
         const Icon& icon = Icons[k];
@@ -68,11 +65,5 @@ int main(int argc, char** argv) {
                 ", \"type\": \"image/png\", \"purpose\": " + Quoted(icon.Purpose) + "}";
     }
     json += "\n  ]\n}\n";
-    std::FILE* file = std::fopen(argv[1], "wb");
-    if (file == nullptr || std::fwrite(json.data(), 1, json.size(), file) != json.size() ||
-        std::fclose(file) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return stern::web::WriteWholeFile(argv[1], json) ? 0 : 1;
 }
