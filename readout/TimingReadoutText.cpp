@@ -9,29 +9,28 @@ void FormatTimingReadout(const TimingValues& values, const TimingPositions& posi
                          std::string_view decimalSeparator, std::string& out,
                          const TimingReadoutWords& words) {
     out.clear();
-    out += words.TimingDeviation;
-    out += ' ';
-    AppendTwoSignificantDigits(out, values.TimingDeviationMas, decimalSeparator);
-    out += " mas\n";
-    out += words.VelocityDeviation;
-    out += ' ';
-    AppendTwoSignificantDigits(out, values.VelocityDeviationKms, decimalSeparator);
-    out += " km/s\n";
-    out += words.Period;
-    out += ' ';
-    AppendHundredths(out, positions.Period, decimalSeparator);
-    out += ' ';
-    out += words.Years;
-    out += '\n';
-    out += words.Distance;
-    out += ' ';
-    AppendHundredths(out, positions.Distance, decimalSeparator);
-    out += " kpc\n";
-    out += words.Mass;
-    out += ' ';
-    AppendTwoSignificantDigits(out, values.MassSolar / 1e6, decimalSeparator);
-    out += ' ';
-    out += words.MillionSolarMasses;
+    // Each line: its caption, the number, and the unit.
+    auto line = [&](std::string_view caption, auto&& appendNumber, std::string_view unit) {
+        if (!out.empty()) out += '\n';
+        out += caption;
+        out += ' ';
+        appendNumber();
+        out += ' ';
+        out += unit;
+    };
+    auto twoDigits = [&](double value) {
+        return [&out, value, decimalSeparator] {
+            AppendTwoSignificantDigits(out, value, decimalSeparator);
+        };
+    };
+    auto hundredths = [&](std::int32_t value) {
+        return [&out, value, decimalSeparator] { AppendHundredths(out, value, decimalSeparator); };
+    };
+    line(words.TimingDeviation, twoDigits(values.TimingDeviationMas), "mas");
+    line(words.VelocityDeviation, twoDigits(values.VelocityDeviationKms), "km/s");
+    line(words.Period, hundredths(positions.Period), words.Years);
+    line(words.Distance, hundredths(positions.Distance), "kpc");
+    line(words.Mass, twoDigits(values.MassSolar / 1e6), words.MillionSolarMasses);
 }
 
 }  // namespace stern
