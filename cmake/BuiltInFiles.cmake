@@ -14,7 +14,9 @@
 #
 # stern_write_built_in_file_rows(FOLDER) writes FOLDER/form/BuiltInFileRows.h.
 set(STERN_FACE_DIR /usr/share/fonts/truetype/dejavu)
-set(STERN_BUILT_IN_FILES ${PROJECT_SOURCE_DIR}/form/BuiltInFiles.json)
+if(NOT DEFINED STERN_BUILT_IN_FILES)
+    set(STERN_BUILT_IN_FILES ${PROJECT_SOURCE_DIR}/form/BuiltInFiles.json)
+endif()
 
 # The fields of a row of each table, each with the form of its values: a
 # C++ name, a boolean, a family name or a file name.
