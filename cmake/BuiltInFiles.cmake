@@ -173,7 +173,7 @@ function(stern_read_built_in_files)
         set(path ${STERN_FACE_DIR}/${file})
         if(NOT EXISTS ${path})
             message(FATAL_ERROR "The face ${path} is missing: install the Debian packages "
-                                "fonts-dejavu-core and fonts-dejavu-extra (tools/install-dependencies)")
+                                "fonts-dejavu-core and fonts-dejavu-extra (tools/install-dependencies desktop)")
         endif()
         list(APPEND faces "${family}|${bold}|${italic}|${path}")
     endforeach()
