@@ -1,153 +1,158 @@
 #!/usr/bin/env python3
-"""The translation catalogues of Stern S2: the German source texts, marked
-N_("...") in the sources and templates, and one GNU gettext PO file per
-further language in po/.
+"""The translation catalogues of Stern S2: the German source texts and one GNU
+gettext PO file per further language in po/. GNU gettext does the work:
+xgettext extracts the texts, msgmerge updates the catalogues, msgfmt checks
+them and fills the desktop entry and the AppStream file. Of our own are only
+the compiled-in table and the filling of the page and the manual page, which
+no gettext tool reads; the PO files are read with polib.
 
+    catalogue.py tools
+        fails naming what to install unless every tool below is there
     catalogue.py check  POT PO... -- SOURCE...
-        fails unless POT holds exactly the marked texts of SOURCE and every
-        PO file translates each of them, and nothing else, without a fuzzy
-        or empty entry
+        fails unless POT holds exactly the texts of SOURCE and every PO file
+        translates each of them, and nothing else, without a fuzzy or empty
+        entry
+    catalogue.py update POT PO... -- SOURCE...
+        rewrites POT from the sources and merges it into each PO file: new
+        texts come untranslated, texts the sources no longer have are dropped
     catalogue.py cpp    OUT.cpp PO...
         the compiled-in table of every language, German (the source) first
     catalogue.py fill   KIND TEMPLATE OUT PO...
-        a template with its N_("...") marks filled in: KIND desktop (a
-        Key[xx]= line per language), xml (an element with xml:lang per
-        language), html (an element with lang per language) or the tag of one
-        language (that language's text in place)
-    catalogue.py update POT PO... -- SOURCE...
-        rewrites POT from the sources and adds its new texts, untranslated,
-        to each PO file; removes what the sources no longer have
+        TEMPLATE with its texts in every language: KIND desktop (msgfmt
+        --desktop), xml (msgfmt --xml, AppStream), html (an element with lang
+        per language, for N_("...") marks) or the tag of one language (its
+        text in place of each N_("...") mark)
+
+Which texts a source holds depends on its kind: in C++ the N_("...") marks,
+in the desktop entry the values of DESKTOP_KEYS, in the AppStream file what
+its ITS rules (from appstream or gettext) call translatable. Every other
+source (the page, the manual page) marks its texts N_("...") too; xgettext
+reads those as Lua, whose lexer, unlike C's, lets the apostrophes of prose
+pass.
 """
+import glob
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
+
+try:
+    import polib
+except ImportError:
+    sys.exit('catalogue: Python\'s polib is missing: install the Debian package python3-polib '
+             '(tools/install-dependencies)')
 
 SOURCE_LANGUAGE = 'de'
-MARK = re.compile(r'\bN_\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
+DESKTOP_KEYS = ('GenericName', 'Comment', 'Keywords')
+# appstream's rules first, then those gettext ships with its version in the path.
+METAINFO_ITS = ['/usr/share/gettext/its/metainfo.its',
+                *sorted(glob.glob('/usr/share/gettext-*/its/metainfo.its'))]
+GETTEXT_TOOLS = ('xgettext', 'msgmerge', 'msgattrib', 'msgfmt')
+MARK = re.compile(r'\bN_\("((?:[^"\\\n]|\\["\\])*)"\)')
 
 
 def fail(message):
     sys.exit(f'catalogue: {message}')
 
 
-def unescape(body):
-    out, k = [], 0
-    while k < len(body):
-        c = body[k]
-        if c != '\\':
-            out.append(c)
-            k += 1
+def metainfo_its():
+    found = next((path for path in METAINFO_ITS if os.path.exists(path)), None)
+    if found is None:
+        fail('the ITS rules of AppStream files (metainfo.its) are missing: install the Debian '
+             'package gettext or appstream (tools/install-dependencies)')
+    return found
+
+
+def check_tools():
+    missing = [tool for tool in GETTEXT_TOOLS if shutil.which(tool) is None]
+    if missing:
+        fail(f'{", ".join(missing)} missing: install the Debian package gettext '
+             '(tools/install-dependencies)')
+    metainfo_its()
+
+
+def run(command):
+    """Runs a gettext tool in the C locale; returns what it wrote to stderr."""
+    done = subprocess.run(command, capture_output=True, text=True,
+                          env={**os.environ, 'LC_ALL': 'C'}, check=False)
+    if done.returncode != 0:
+        fail(f'{" ".join(command)}:\n{done.stderr.strip()}')
+    return done.stderr
+
+
+def extract(sources, pot):
+    """Writes the texts of the sources to POT with xgettext, in their order."""
+    cxx = [s for s in sources if s.endswith(('.h', '.cpp'))]
+    desktop = [s for s in sources if s.endswith('.desktop.in')]
+    metainfo = [s for s in sources if s.endswith('.metainfo.xml.in')]
+    marked = [s for s in sources if s not in cxx + desktop + metainfo]
+    groups = [
+        (['--language=C++', '--keyword=', '--keyword=N_'], cxx),
+        (['--language=Desktop', '--keyword='] + [f'--keyword={key}' for key in DESKTOP_KEYS],
+         desktop),
+        ([f'--its={metainfo_its()}'], metainfo),
+        (['--language=Lua', '--keyword=', '--keyword=N_'], marked),
+    ]
+    first = True
+    for options, files in groups:
+        if not files:
             continue
-        e = body[k + 1]
-        if e in ESCAPES:
-            out.append(ESCAPES[e])
-            k += 2
-        elif e == 'u':
-            out.append(chr(int(body[k + 2:k + 6], 16)))
-            k += 6
-        else:
-            fail(f'unsupported escape \\{e}')
-    return ''.join(out)
+        run(['xgettext', '--from-code=UTF-8', '--package-name=Stern S2', '--no-wrap',
+             '--output', pot, *([] if first else ['--join-existing']), *options, *files])
+        first = False
 
 
-def escape(text):
-    return text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n').replace('\t', '\\t')
-
-
-def marked_texts(sources):
-    """Every marked text, in order of first appearance, with where it is."""
-    texts = {}
-    for path in sources:
-        with open(path, encoding='utf-8') as f:
-            content = f.read()
-        for match in MARK.finditer(content):
-            text = ''.join(unescape(m.group(1)) for m in LITERAL.finditer(match.group(1)))
-            line = content.count('\n', 0, match.start()) + 1
-            texts.setdefault(text, []).append(f'{os.path.relpath(path)}:{line}')
-    return texts
-
-
-def parse_po(path):
-    """msgid -> (msgstr, fuzzy); the header entry is left out."""
-    entries, fuzzy = {}, False
-    current, field = None, None
-    obsolete = False
-
-    def finish():
-        nonlocal current
-        if current and current['msgid'] != '':
-            if current['msgid'] in entries:
-                fail(f'{path}: "{current["msgid"]}" twice')
-            entries[current['msgid']] = (current.get('msgstr', ''), current['fuzzy'])
-        current = None
-
-    with open(path, encoding='utf-8') as f:
-        lines = f.read().split('\n')
-    for number, line in enumerate(lines, 1):
-        line = line.strip()
-        if line.startswith('#~'):
-            obsolete = True
-            continue
-        if not line:
-            finish()
-            fuzzy = False
-            continue
-        if line.startswith('#,'):
-            fuzzy = fuzzy or 'fuzzy' in line
-            continue
-        if line.startswith('#'):
-            continue
-        if line.startswith('msgctxt') or line.startswith('msgid_plural'):
-            fail(f'{path}:{number}: contexts and plurals are not used')
-        if line.startswith('msgid '):
-            finish()
-            current = {'fuzzy': fuzzy, 'msgid': ''}
-            field, line = 'msgid', line[6:]
-        elif line.startswith('msgstr '):
-            field, line = 'msgstr', line[7:]
-            current['msgstr'] = ''
-        match = LITERAL.fullmatch(line.strip())
-        if not match or current is None:
-            fail(f'{path}:{number}: not understood: {line}')
-        current[field] += unescape(match.group(1))
-    finish()
-    if obsolete:
-        fail(f'{path}: obsolete entries (#~) are left over; remove them')
-    return entries
+def msgids(catalogue):
+    return {entry.msgid for entry in catalogue if not entry.obsolete}
 
 
 def language_of(path):
     return os.path.splitext(os.path.basename(path))[0]
 
 
-def translations(po_files):
-    """[(language, {source: translation})], the source language first."""
-    return [(SOURCE_LANGUAGE, None)] + [(language_of(p), {k: v for k, (v, _) in parse_po(p).items()})
-                                        for p in sorted(po_files)]
-
-
 def check(pot, po_files, sources):
-    wanted = marked_texts(sources)
+    with tempfile.TemporaryDirectory() as folder:
+        fresh = os.path.join(folder, 'fresh.pot')
+        extract(sources, fresh)
+        wanted = msgids(polib.pofile(fresh))
     problems = []
-    template = parse_po(pot) if os.path.exists(pot) else {}
-    if set(template) != set(wanted):
+    if not os.path.exists(pot) or msgids(polib.pofile(pot)) != wanted:
         problems.append(f'{pot} is stale; run tools/update-po')
     for path in po_files:
-        entries = parse_po(path)
-        for text in wanted:
-            if text not in entries:
-                problems.append(f'{path}: no translation of "{text}"')
-            elif entries[text][1]:
-                problems.append(f'{path}: fuzzy translation of "{text}"')
-            elif not entries[text][0]:
-                problems.append(f'{path}: empty translation of "{text}"')
-        for text in entries:
-            if text not in wanted:
-                problems.append(f'{path}: left over, no longer in the sources: "{text}"')
+        statistics = run(['msgfmt', '--check', '--statistics', '--output-file', os.devnull, path])
+        catalogue = polib.pofile(path)
+        if 'fuzzy' in statistics or 'untranslated' in statistics:
+            problems += [f'{path}: fuzzy translation of "{e.msgid}"'
+                         for e in catalogue.fuzzy_entries()]
+            problems += [f'{path}: empty translation of "{e.msgid}"'
+                         for e in catalogue.untranslated_entries()]
+        present = msgids(catalogue)
+        problems += [f'{path}: no translation of "{text}"' for text in sorted(wanted - present)]
+        problems += [f'{path}: left over, no longer in the sources: "{text}"'
+                     for text in sorted(present - wanted)]
+        if catalogue.obsolete_entries():
+            problems.append(f'{path}: obsolete entries (#~) are left over; run tools/update-po')
     if problems:
         fail('\n'.join(problems))
+
+
+def update(pot, po_files, sources):
+    extract(sources, pot)
+    for path in po_files:
+        run(['msgmerge', '--quiet', '--update', '--backup=none', '--no-wrap', path, pot])
+        run(['msgattrib', '--no-obsolete', '--no-wrap', '--output-file', path, path])
+
+
+def translations(po_files):
+    """[(language, {source: translation})], the source language first."""
+    tables = [(SOURCE_LANGUAGE, None)]
+    for path in sorted(po_files):
+        catalogue = polib.pofile(path)
+        tables.append((language_of(path),
+                       {e.msgid: e.msgstr for e in catalogue if not e.obsolete}))
+    return tables
 
 
 def cpp_literal(text):
@@ -181,7 +186,7 @@ def write_cpp(out, po_files):
         lines.append('};')
         lines.append('')
         names.append((language, name))
-    lines.append(f'constexpr Catalogue AllCatalogues[] = {{')
+    lines.append('constexpr Catalogue AllCatalogues[] = {')
     for language, name in names:
         lines.append(f'    Catalogue{{"{language}", {{{name if name else ""}}}}},')
     lines += ['};', '', '}  // namespace', '',
@@ -200,102 +205,66 @@ def write_if_changed(out, content):
         f.write(content)
 
 
+def fill_with_msgfmt(kind, template, out, po_files):
+    """Each language's msgfmt adds its texts to what the one before wrote."""
+    options = (['--desktop', '--keyword='] + [f'--keyword={key}' for key in DESKTOP_KEYS]
+               if kind == 'desktop' else ['--xml', '--language=MetaInfo'])
+    with tempfile.TemporaryDirectory() as folder:
+        current = template
+        for path in sorted(po_files):
+            written = os.path.join(folder, language_of(path))
+            run(['msgfmt', *options, f'--template={current}', f'--locale={language_of(path)}',
+                 '--output-file', written, path])
+            current = written
+        with open(current, encoding='utf-8') as f:
+            write_if_changed(out, f.read())
+
+
 def xml_escape(text):
     return text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
 
 
-def fill(kind, template, out, po_files):
+def fill_marks(kind, template, out, po_files):
+    """The page (KIND html) or the manual page (KIND a language tag)."""
     languages = translations(po_files)
+    if kind != 'html':
+        languages = [entry for entry in languages if entry[0] == kind]
+        if not languages:
+            fail(f'no catalogue for {kind}')
 
     def text(language_table, source):
         language, table = language_table
-        return source if table is None else table[source]
-
-    def one(match):
-        return ''.join(unescape(m.group(1)) for m in LITERAL.finditer(match.group(1)))
+        if table is None:
+            return source
+        if source not in table:
+            fail(f'{template}: "{source}" is not in the catalogue of {language}')
+        return table[source]
 
     with open(template, encoding='utf-8') as f:
         content = f.read()
     result, position = [], 0
-    # Each mark with the rest of its first and last line: the line is what
-    # is repeated or filled in.
+    # Each mark with the rest of its line: the line is what is repeated or
+    # filled in.
     for match in MARK.finditer(content):
         start = content.rfind('\n', 0, match.start()) + 1
         end = content.find('\n', match.end())
         end = len(content) if end < 0 else end
         result.append(content[position:start])
         position = end
-        source = one(match)
+        source = re.sub(r'\\(["\\])', r'\1', match.group(1))
         before, after = content[start:match.start()], content[match.end():end]
         lines = []
-        if kind == 'desktop':
-            key = before.rstrip('=')
-            for entry in languages:
-                suffix = '' if entry[1] is None else f'[{entry[0]}]'
-                lines.append(f'{key}{suffix}={text(entry, source)}{after}')
-                if entry[1] is None:
-                    lines.append(f'{key}[{entry[0]}]={source}{after}')
-        elif kind == 'xml':
-            for entry in languages:
-                attribute = '' if entry[1] is None else f' xml:lang="{entry[0]}"'
-                opened = re.sub(r'<(\w+)>$', lambda m: f'<{m.group(1)}{attribute}>', before)
+        for entry in languages:
+            if kind == 'html':
+                opened = re.sub(r'<(\w+)([^>]*)>$',
+                                lambda m, tag=entry[0]: f'<{m.group(1)}{m.group(2)} lang="{tag}">',
+                                before)
                 lines.append(f'{opened}{xml_escape(text(entry, source))}{after}')
-        elif kind == 'html':
-            for entry in languages:
-                opened = re.sub(r'<(\w+)([^>]*)>$', lambda m: f'<{m.group(1)}{m.group(2)} lang="{entry[0]}">', before)
-                lines.append(f'{opened}{xml_escape(text(entry, source))}{after}')
-        else:
-            entry = next((e for e in languages if e[0] == kind), None)
-            if entry is None:
-                fail(f'no catalogue for {kind}')
-            lines.append(f'{before}{text(entry, source)}{after}')
+            else:
+                lines.append(f'{before}{text(entry, source)}{after}')
         result.append('\n'.join(lines))
     result.append(content[position:])
     write_if_changed(out, ''.join(result))
-
-
-def write_po(path, entries, header):
-    lines = [header.rstrip('\n'), '']
-    for source, (references, translation) in entries.items():
-        if references:
-            lines.append('#: ' + ' '.join(references))
-        lines.append(f'msgid "{escape(source)}"')
-        lines.append(f'msgstr "{escape(translation)}"')
-        lines.append('')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(lines))
-
-
-POT_HEADER = '''# The source texts of Stern S2, in German. A new language: copy this file
-# to po/LANGUAGE.po (LANGUAGE the two-letter code of the language: fr, es)
-# and give every msgid its msgstr.
-msgid ""
-msgstr ""
-"Project-Id-Version: Stern S2\\n"
-"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n"
-"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n"
-"Language-Team: none\\n"
-"Language: \\n"
-"MIME-Version: 1.0\\n"
-"Content-Type: text/plain; charset=UTF-8\\n"
-"Content-Transfer-Encoding: 8bit\\n"
-'''
-
-
-def header_of(path):
-    with open(path, encoding='utf-8') as f:
-        content = f.read()
-    blank = content.find('\n\n')
-    return content if blank < 0 else content[:blank + 1]
-
-
-def update(pot, po_files, sources):
-    wanted = marked_texts(sources)
-    write_po(pot, {text: (refs, '') for text, refs in wanted.items()}, POT_HEADER)
-    for path in po_files:
-        entries = parse_po(path)
-        write_po(path, {text: (refs, entries.get(text, ('', False))[0]) for text, refs in wanted.items()},
-                 header_of(path))
 
 
 def split_sources(args):
@@ -309,7 +278,9 @@ def main():
     if len(sys.argv) < 2:
         fail(__doc__)
     command, args = sys.argv[1], sys.argv[2:]
-    if command == 'check':
+    if command == 'tools':
+        check_tools()
+    elif command == 'check':
         files, sources = split_sources(args)
         check(files[0], files[1:], sources)
     elif command == 'update':
@@ -317,8 +288,10 @@ def main():
         update(files[0], files[1:], sources)
     elif command == 'cpp':
         write_cpp(args[0], args[1:])
+    elif command == 'fill' and args[0] in ('desktop', 'xml'):
+        fill_with_msgfmt(args[0], args[1], args[2], args[3:])
     elif command == 'fill':
-        fill(args[0], args[1], args[2], args[3:])
+        fill_marks(args[0], args[1], args[2], args[3:])
     else:
         fail(f'unknown command {command}')
 
