@@ -1,10 +1,10 @@
 #include "scene/FillScaler.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "orbit/CheckErrors.h"
+#include "scene/BlockRuns.h"
 #include "scene/RasterChanges.h"
 
 namespace stern {
@@ -263,17 +263,14 @@ void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t
             rows_.Index.data() + static_cast<std::ptrdiff_t>(y) * rows_.Count;
         for (std::int32_t k = 0; k < rows_.Count; ++k)
             changed |= changedRows[static_cast<std::size_t>(rows[k])];
-        while (changed != 0) {
-            const int first = std::countr_zero(changed);
-            const int end = first + std::countr_one(changed >> first);
-            changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
+        for (const BlockRun run : BlockRuns(changed)) {
             ChangedSpan span;
             for (std::int32_t k = 0; k < rows_.Count; ++k) {
                 const auto row = static_cast<std::size_t>(rows[k]);
-                span.Take(changedRows[row], changedEdges[row], first, end - 1);
+                span.Take(changedRows[row], changedEdges[row], run.First, run.End - 1);
             }
-            const std::int32_t from = span.FirstPixel(first, blockWidth_);
-            const std::int32_t to = span.LastPixel(end - 1, source.Width, blockWidth_);
+            const std::int32_t from = span.FirstPixel(run.First, blockWidth_);
+            const std::int32_t to = span.LastPixel(run.End - 1, source.Width, blockWidth_);
             ScaleRow(source, y, columns_.FirstTarget[static_cast<std::size_t>(from)],
                      columns_.LastTarget[static_cast<std::size_t>(to)], out);
         }
