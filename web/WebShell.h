@@ -113,12 +113,13 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::int32_t rasterWidth_ = 0;
     std::int32_t rasterHeight_ = 0;
     // Per raster row, the blocks (ChangeBlockWidth) that differ from the
-    // scene shown before, which the page's script reads as two 32-bit
-    // halves, low first; the few rectangles that hold them; and whether a
+    // scene shown before; the few rectangles that hold them and their runs
+    // of neighbouring blocks, which the page's script reads; and whether a
     // scene has been shown yet.
     std::vector<std::uint64_t> changes_;
     ChangeCover cover_;
     std::vector<std::int32_t> paintRectangles_;
+    std::vector<std::int32_t> paintRuns_;
     bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;

@@ -232,6 +232,8 @@ void WebShell::Build(ControlId id) {
         rgba_.assign(pixels, 0);
         changes_.resize(static_cast<std::size_t>(rasterHeight_));
         paintRectangles_.reserve(4 * CoverLimit);
+        // At most one run in two of a row's 64 blocks.
+        paintRuns_.reserve(3 * 32 * static_cast<std::size_t>(rasterHeight_));
     }
 }
 

@@ -23,36 +23,28 @@ Module['sternUsableLanguages'] = function (tags) {
 };
 // Writes the changed parts of the scene at `address` (R, G, B, A bytes,
 // width x height) into the canvas, each pixel a square of `scale` x `scale`
-// canvas pixels. The row masks at `changes` (two 32-bit words a row, low
-// bits first) mark the blocks of blockWidth pixels that changed, in rows
-// [top, bottom); the `count` rectangles at `rectangles` (x, y, width,
-// height in scene pixels, 32-bit words) hold them all, each one
+// canvas pixels. The `count` rectangles at `rectangles` (x, y, width,
+// height in scene pixels, 32-bit words) hold every change, each one
 // putImageData of its part: one where the scene is not enlarged, a few
 // where it is (CoverLimitAt), as every call has a cost of its own. At a scale
 // above one the enlarged scene is kept here, out of the module's memory,
-// and only the changed blocks are enlarged anew. The views are made again
+// and only the `runCount` runs of changed pixels at `runs` (row, first and
+// end pixel, 32-bit words) are enlarged anew. The views are made again
 // only when the module's memory has grown (which detaches the old ones),
 // the scene moved or its size or scale changed.
-var sternCanvas = {buffer: null, address: 0, changes: 0, width: 0, height: 0, raster: null, pixels: null, masks: null,
-  scale: 0, enlarged: null, big: null};
-function sternBit(low, high, block) {
-  return ((block < 32 ? low >>> block : high >>> (block - 32)) & 1) !== 0;
-}
-Module['sternPaint'] = function (context, address, width, height, scale, changes, blockWidth, top, bottom, rectangles,
-                                 count) {
+var sternCanvas = {buffer: null, address: 0, width: 0, height: 0, raster: null, pixels: null, scale: 0, enlarged: null,
+  big: null};
+Module['sternPaint'] = function (context, address, width, height, scale, runs, runCount, rectangles, count) {
   var c = sternCanvas;
-  if (c.buffer !== HEAPU8.buffer || c.address !== address || c.changes !== changes || c.width !== width ||
-      c.height !== height) {
+  if (c.buffer !== HEAPU8.buffer || c.address !== address || c.width !== width || c.height !== height) {
     c.buffer = HEAPU8.buffer;
     c.address = address;
-    c.changes = changes;
     c.width = width;
     c.height = height;
     c.raster = new ImageData(new Uint8ClampedArray(c.buffer, address, width * height * 4), width, height);
     c.pixels = new Uint32Array(c.buffer, address, width * height);
-    c.masks = new Uint32Array(c.buffer, changes, 2 * height);
   }
-  var masks = c.masks, image = c.raster;
+  var image = c.raster;
   if (scale !== 1) {
     // A new scale comes with every block marked (the canvas was resized).
     if (c.scale !== scale || c.enlarged.width !== width * scale || c.enlarged.height !== height * scale) {
@@ -62,26 +54,16 @@ Module['sternPaint'] = function (context, address, width, height, scale, changes
     }
     image = c.enlarged;
     var from = c.pixels, to = c.big, across = width * scale;
-    for (var y = top; y < bottom; ++y) {
-      var low = masks[2 * y], high = masks[2 * y + 1];
-      for (var block = 0; block < 64;) {
-        if (!sternBit(low, high, block)) {
-          ++block;
-          continue;
-        }
-        // A run of changed blocks, enlarged into the first of its rows
-        // and copied to the others.
-        var first = block;
-        while (block < 64 && sternBit(low, high, block)) ++block;
-        var x0 = first * blockWidth, x1 = Math.min(width, block * blockWidth);
-        if (x0 >= x1) break;
-        var row = y * scale * across;
-        for (var x = x0, out = row + x0 * scale; x < x1; ++x) {
-          var pixel = from[y * width + x];
-          for (var i = 0; i < scale; ++i) to[out++] = pixel;
-        }
-        for (var j = 1; j < scale; ++j) to.copyWithin(row + j * across + x0 * scale, row + x0 * scale, row + x1 * scale);
+    var run = new Int32Array(c.buffer, runs, 3 * runCount);
+    for (var n = 0; n < 3 * runCount; n += 3) {
+      // A run enlarged into the first of its rows and copied to the others.
+      var y = run[n], x0 = run[n + 1], x1 = run[n + 2];
+      var row = y * scale * across;
+      for (var x = x0, out = row + x0 * scale; x < x1; ++x) {
+        var pixel = from[y * width + x];
+        for (var i = 0; i < scale; ++i) to[out++] = pixel;
       }
+      for (var j = 1; j < scale; ++j) to.copyWithin(row + j * across + x0 * scale, row + x0 * scale, row + x1 * scale);
     }
   }
   var r = new Int32Array(c.buffer, rectangles, 4 * count);
