@@ -105,6 +105,7 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val context_ = val::undefined();  // its 2D context
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
+    EventHub::Listener ratioListener_;
     bool smooth_ = false;
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
     // The scene shown, as drawn and in canvas byte order; the raster's size.
@@ -132,6 +133,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     mutable std::string separator_;
     std::deque<std::string> errors_;
     val errorBox_ = val::undefined();
+    EventHub::Listener errorOk_;
+    EventHub::Listener errorCancel_;
     val focusBeforeError_ = val::undefined();
     bool closed_ = false;
     val turnHint_ = val::undefined();

@@ -338,6 +338,8 @@ void WebShell::ScheduleAnnouncement() {
 }
 
 void WebShell::Announce() {
+    // Fired: its slot may serve another timer, which a later Cancel must not stop.
+    announcement_ = {};
     constexpr ControlId readout = IdOf("Label11");
     if (closed_ || Element(readout)["hidden"].as<bool>()) return;
     const std::string said = ReadoutAnnouncement(valueTexts_[readout.Index]);
@@ -417,7 +419,9 @@ void WebShell::FitToWindow() {
         watchedRatio_ = devicePixels;
         val query = window.call<val>("matchMedia",
                                      "(resolution: " + std::to_string(devicePixels) + "dppx)");
-        hub_.Listen(
+        // Only the query of the present ratio is watched.
+        hub_.Unlisten(ratioListener_);
+        ratioListener_ = hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
     }
 }

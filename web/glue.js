@@ -2,10 +2,18 @@
 // timers are forwarded by number to sternDispatch, and a raster is put on a
 // canvas. Besides them only the start: the module is compiled from the bytes
 // in the page, and a start that fails shows why instead of a blank page.
+// The listeners by number, to be removed again (sternUnlisten).
+var sternListeners = [];
 Module['sternListen'] = function (target, type, id, passive) {
-  target.addEventListener(type, function (event) {
-    Module['sternDispatch'](id, event);
-  }, {passive: passive});
+  var listener = function (event) { Module['sternDispatch'](id, event); };
+  target.addEventListener(type, listener, {passive: passive});
+  sternListeners[id] = {target: target, type: type, listener: listener};
+};
+Module['sternUnlisten'] = function (id) {
+  var entry = sternListeners[id];
+  if (!entry) return;
+  entry.target.removeEventListener(entry.type, entry.listener);
+  sternListeners[id] = null;
 };
 Module['sternAfter'] = function (milliseconds, id) {
   return setTimeout(function () { Module['sternDispatch'](id, null); }, milliseconds);

@@ -24,6 +24,7 @@ import {parseArgs} from 'node:util';
 import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
+import {listenerChecks} from './listener-checks.mjs';
 import {decodePng} from './png.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
@@ -468,7 +469,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks];
+  ...stormChecks, ...languageChecks, ...listenerChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
