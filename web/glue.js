@@ -102,25 +102,25 @@ Module['sternSeparatorOf'] = function (tag) {
 var sternStarted = false;
 var sternFailed = false;
 // The texts in the language the module would choose (ChooseCatalogue): the
-// first usable browser language that has texts; English when the browser
-// names languages but none of them, German when it names none.
+// first usable browser language that has texts, else the choice the build
+// wrote for languages without texts or for none at all. A tag Intl accepts
+// begins with its language subtag.
 function sternStartLanguage(tags) {
-  var named = false;
+  var choice = SternStartTexts, named = false;
   var usable = Module['sternUsableLanguages'](tags);
   for (var k = 0; k < usable.length; ++k) {
-    var primary = /^[A-Za-z]{2,3}(?=$|[-_.@])|^[A-Za-z]{5,8}(?=$|[-_.@])/.exec(usable[k]);
-    if (!primary || primary[0].toLowerCase() === 'posix') continue;
+    var primary = usable[k].split('-')[0].toLowerCase();
+    if (choice.noLanguage.indexOf(primary) >= 0) continue;
     named = true;
-    var language = primary[0].toLowerCase();
-    if (Object.prototype.hasOwnProperty.call(SternStartTexts, language)) return language;
+    if (Object.prototype.hasOwnProperty.call(choice.texts, primary)) return primary;
   }
-  return named && SternStartTexts.en ? 'en' : 'de';
+  return named ? choice.withoutCatalogue : choice.withoutLanguage;
 }
 function sternFailStart(reason, error) {
   if (sternStarted || sternFailed) return;
   sternFailed = true;
   var language = sternStartLanguage(navigator.languages);
-  var texts = SternStartTexts[language];
+  var texts = SternStartTexts.texts[language];
   document.documentElement.setAttribute('lang', language);
   var body = document.body;
   while (body.firstChild) body.removeChild(body.firstChild);
