@@ -15,6 +15,7 @@
 #include "form/Catalogue.h"
 #include "form/ChooseLanguage.h"
 #include "form/PageText.h"
+#include "web/WriteWholeFile.h"
 
 namespace {
 
@@ -76,11 +77,5 @@ int main(int argc, char** argv) {
         ",\n\"withoutCatalogue\": " + Json(stern::ChooseCatalogue(unknown).Language) +
         ",\n\"withoutLanguage\": " + Json(stern::ChooseCatalogue({}).Language) +
         ",\n\"noLanguage\": " + none + "\n}\n";
-    std::FILE* file = std::fopen(argv[1], "wb");
-    if (file == nullptr || std::fwrite(json.data(), 1, json.size(), file) != json.size() ||
-        std::fclose(file) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return stern::web::WriteWholeFile(argv[1], json) ? 0 : 1;
 }
