@@ -87,8 +87,6 @@ void CrispImage::Paint(QPainter& painter, const QRectF& place, const QImage& sou
             const qsizetype stride = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(Colour));
             if (sameFill && changedRows != nullptr) {
                 scaler_.ScaleKnownChanges(view, changedRows, changedEdges, fill, pixels, stride);
-            } else if (sameFill) {
-                scaler_.ScaleChanges(view, fill, pixels, stride);
             } else {
                 scaler_.Scale(view, fill, pixels, stride);
             }

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "desktop/CrispImage.h"
+#include "scene/BlockRuns.h"
 #include "scene/RasterChanges.h"
 
 namespace stern {
@@ -89,16 +90,14 @@ void TPaintBox::UpdateChangedBlocks(std::int32_t top, std::int32_t bottom) {
     const std::uint64_t blocks = changed;
     const std::int32_t widen = (Margin + blockWidth - 1) / blockWidth;
     for (std::int32_t k = 0; k < widen; ++k) changed |= changed << 1 | changed >> 1;
-    while (changed != 0) {
-        const int first = std::countr_zero(changed);
-        const int end = first + std::countr_one(changed >> first);
-        changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
-        const std::int32_t left = first * blockWidth;
-        const std::int32_t right = std::min(width, end * blockWidth);
+    for (const BlockRun run : BlockRuns(changed)) {
+        const std::int32_t left = run.First * blockWidth;
+        const std::int32_t right = std::min(width, run.End * blockWidth);
         if (left >= right) break;  // past the last block
         // The changed blocks of the run: the widening only added neighbours.
-        const std::uint64_t upToEnd = end >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
-        const std::uint64_t within = blocks & upToEnd & (~std::uint64_t{0} << first);
+        const std::uint64_t upToEnd =
+            run.End >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << run.End) - 1;
+        const std::uint64_t within = blocks & upToEnd & (~std::uint64_t{0} << run.First);
         const int firstChanged = std::countr_zero(within);
         const int lastChanged = 63 - std::countl_zero(within);
         ChangedSpan span;

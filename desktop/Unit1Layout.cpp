@@ -2,13 +2,9 @@
 // order, which is also the stacking order; then the names for screen
 // readers and the tab order from the shared tables.
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <map>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
 
 #include "assets/BuiltInPictures.h"
 #include "desktop/DesignedControls.h"

@@ -13,7 +13,9 @@ std::string PrimaryLanguage(std::string_view tag) {
         if (letter < 'a' || letter > 'z') return {};
         lower += letter;
     }
-    if (lower == "posix") return {};
+    for (const std::string_view word : NoLanguageSubtags) {
+        if (lower == word) return {};
+    }
     return lower;
 }
 

@@ -3,6 +3,7 @@
 // most preferred first: the desktop passes Qt's uiLanguages(), the page the
 // browser's navigator.languages without the tags Intl rejects.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "form/Catalogue.h"
 
 namespace stern {
+
+// Words in the place of a language subtag that name no language: the
+// locale "POSIX", which Intl takes for a tag.
+inline constexpr std::array<std::string_view, 1> NoLanguageSubtags{"posix"};
 
 // The primary language subtag of a BCP 47 tag ("en-GB") or a POSIX locale
 // name ("en_GB.UTF-8"), in lower case; empty where the tag names no language

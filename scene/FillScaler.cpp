@@ -1,10 +1,9 @@
 #include "scene/FillScaler.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "orbit/CheckErrors.h"
+#include "scene/BlockRuns.h"
 #include "scene/RasterChanges.h"
 
 namespace stern {
@@ -174,9 +173,7 @@ void FillScaler::ScaleRow(const PictureView& source, std::int32_t row, std::int3
 
 void FillScaler::Scale(const PictureView& source, const ScreenFill& fill, Colour* target,
                        std::ptrdiff_t targetStride) {
-    // A following ScaleChanges compares with a copy that this source did not
-    // leave; a following ScaleKnownChanges may start from this target.
-    lastKept_ = false;
+    // A following ScaleKnownChanges may start from this target.
     if (!Prepare(source, fill)) return Forget();
     SameTargetAsLast(source, fill, target, targetStride);
     for (std::int32_t y = 0; y < fill.Target.Height; ++y) {
@@ -196,48 +193,11 @@ bool FillScaler::SameTargetAsLast(const PictureView& source, const ScreenFill& f
     return same;
 }
 
-void FillScaler::Forget() {
-    lastKept_ = false;
-    lastTarget_ = nullptr;
-}
-
-bool FillScaler::CompareWithLast(const PictureView& source) {
-    const auto width = static_cast<std::size_t>(source.Width);
-    const auto height = static_cast<std::size_t>(source.Height);
-    // SameTargetAsLast has not yet taken this source's size.
-    const bool comparable = lastKept_ && source.Width == lastWidth_ && source.Height == lastHeight_;
-    lastKept_ = true;
-    blockWidth_ = ChangeBlockWidth(source.Width);
-    if (!comparable) {
-        last_.resize(width * height);
-        changed_.assign(height, 0);
-        edges_.assign(height, ChangedEdges{});
-        for (std::size_t y = 0; y < height; ++y) {
-            std::memcpy(last_.data() + y * width, source.Row(static_cast<std::int32_t>(y)),
-                        width * sizeof(Colour));
-        }
-        return false;
-    }
-    for (std::size_t y = 0; y < height; ++y) {
-        changed_[y] =
-            CopyChangedBlocks(source.Row(static_cast<std::int32_t>(y)), last_.data() + y * width,
-                              source.Width, blockWidth_, edges_[y]);
-    }
-    return true;
-}
-
-void FillScaler::ScaleChanges(const PictureView& source, const ScreenFill& fill, Colour* target,
-                              std::ptrdiff_t targetStride) {
-    if (!Prepare(source, fill)) return Forget();
-    const bool comparable = CompareWithLast(source);
-    const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride) && comparable;
-    ScaleChangedRows(source, changed_.data(), edges_.data(), sameTarget, target, targetStride);
-}
+void FillScaler::Forget() { lastTarget_ = nullptr; }
 
 void FillScaler::ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
                                    const ChangedEdges* changedEdges, const ScreenFill& fill,
                                    Colour* target, std::ptrdiff_t targetStride) {
-    lastKept_ = false;
     if (!Prepare(source, fill)) return Forget();
     const bool sameTarget = SameTargetAsLast(source, fill, target, targetStride);
     blockWidth_ = ChangeBlockWidth(source.Width);
@@ -263,17 +223,14 @@ void FillScaler::ScaleChangedRows(const PictureView& source, const std::uint64_t
             rows_.Index.data() + static_cast<std::ptrdiff_t>(y) * rows_.Count;
         for (std::int32_t k = 0; k < rows_.Count; ++k)
             changed |= changedRows[static_cast<std::size_t>(rows[k])];
-        while (changed != 0) {
-            const int first = std::countr_zero(changed);
-            const int end = first + std::countr_one(changed >> first);
-            changed = end >= 64 ? 0 : changed & (~std::uint64_t{0} << end);
+        for (const BlockRun run : BlockRuns(changed)) {
             ChangedSpan span;
             for (std::int32_t k = 0; k < rows_.Count; ++k) {
                 const auto row = static_cast<std::size_t>(rows[k]);
-                span.Take(changedRows[row], changedEdges[row], first, end - 1);
+                span.Take(changedRows[row], changedEdges[row], run.First, run.End - 1);
             }
-            const std::int32_t from = span.FirstPixel(first, blockWidth_);
-            const std::int32_t to = span.LastPixel(end - 1, source.Width, blockWidth_);
+            const std::int32_t from = span.FirstPixel(run.First, blockWidth_);
+            const std::int32_t to = span.LastPixel(run.End - 1, source.Width, blockWidth_);
             ScaleRow(source, y, columns_.FirstTarget[static_cast<std::size_t>(from)],
                      columns_.LastTarget[static_cast<std::size_t>(to)], out);
         }

@@ -24,19 +24,14 @@ class FillScaler {
                std::ptrdiff_t targetStride);
 
     // The same pixels as Scale, for a source that changes a little at a
-    // time, like the drawing area's raster between two slider steps: where
+    // time, like the drawing area's raster between two slider steps, whose
+    // changes the caller found while copying it (CopyChangedBlocks): where
     // the last call wrote this target with this fill from a source of this
     // size, only the target pixels whose source pixels changed are written
-    // again. Keeps a copy of the source to compare the next one with.
-    void ScaleChanges(const PictureView& source, const ScreenFill& fill, Colour* target,
-                      std::ptrdiff_t targetStride);
-
-    // The same, where the caller found the changes while copying the source
-    // (CopyChangedBlocks): `changedRows` holds, for each source row, the
-    // blocks of ChangeBlockWidth(source.Width) columns that differ from the
-    // source of the last call of Scale or ScaleKnownChanges, and
-    // `changedEdges` where in those blocks the changes lie (for each row,
-    // as CopyChangedBlocks notes them). Keeps no copy.
+    // again. `changedRows` holds, for each source row, the blocks of
+    // ChangeBlockWidth(source.Width) columns that differ from the source of
+    // the last call, and `changedEdges` where in those blocks the changes
+    // lie (for each row, as CopyChangedBlocks notes them).
     void ScaleKnownChanges(const PictureView& source, const std::uint64_t* changedRows,
                            const ChangedEdges* changedEdges, const ScreenFill& fill, Colour* target,
                            std::ptrdiff_t targetStride);
@@ -68,7 +63,6 @@ class FillScaler {
                   Colour* out);
     const std::uint64_t* AcrossRow(const PictureView& source, std::int32_t y, std::int32_t from,
                                    std::int32_t to);
-    bool CompareWithLast(const PictureView& source);
     // After a call that wrote nothing: the next one starts afresh.
     void Forget();
     // Whether the last call wrote this target with this fill from a source
@@ -95,19 +89,14 @@ class FillScaler {
     // One target row's sums down the rows, in the same two words per column.
     std::vector<std::uint64_t> sums_;
 
-    // The source, fill and target of the last call, and which blocks of
-    // blockWidth_ columns of each source row differ from that source, one
-    // bit each. last_ holds that source only where lastKept_ says so.
-    std::vector<Colour> last_;
-    bool lastKept_ = false;
+    // The source's size, fill and target of the last call, and the width
+    // of the blocks its changes are marked in.
     std::int32_t lastWidth_ = 0;
     std::int32_t lastHeight_ = 0;
     ScreenFill lastFill_;
     const Colour* lastTarget_ = nullptr;
     std::ptrdiff_t lastStride_ = 0;
     std::int32_t blockWidth_ = 1;
-    std::vector<std::uint64_t> changed_;
-    std::vector<ChangedEdges> edges_;
 };
 
 }  // namespace stern

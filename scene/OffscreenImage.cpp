@@ -1,9 +1,9 @@
 #include "scene/OffscreenImage.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
+#include "scene/BlockRuns.h"
 #include "scene/RasterChanges.h"
 #include "scene/RasterLine.h"
 
@@ -18,11 +18,6 @@ std::int32_t BlockShiftFor(std::int32_t width) {
     while (((static_cast<std::int64_t>(width) + (std::int64_t{1} << shift) - 1) >> shift) > 64)
         ++shift;
     return shift;
-}
-
-// The blocks of `blocks` below bit `end`, cleared; end may be 64.
-std::uint64_t ClearedBelow(std::uint64_t blocks, int end) {
-    return end >= 64 ? 0 : blocks & ~((std::uint64_t{1} << end) - 1);
 }
 
 }  // namespace
@@ -94,16 +89,13 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
         if (wholeRows && rowSource_[row] == source) {
             // The row holds this picture row but for the blocks drawn since:
             // copy those, a run of neighbouring blocks at a time.
-            std::uint64_t blocks = drawnBlocks_[row];
+            const std::uint64_t blocks = drawnBlocks_[row];
             changedBlocks_[row] |= blocks;
-            while (blocks != 0) {
-                const int first = std::countr_zero(blocks);
-                const int end = first + std::countr_one(blocks >> first);
-                const std::size_t from = static_cast<std::size_t>(first) << blockShift_;
+            for (const BlockRun run : BlockRuns(blocks)) {
+                const std::size_t from = static_cast<std::size_t>(run.First) << blockShift_;
                 const std::size_t to =
-                    std::min(static_cast<std::size_t>(end) << blockShift_, width);
+                    std::min(static_cast<std::size_t>(run.End) << blockShift_, width);
                 std::memcpy(target + from, source + from, (to - from) * sizeof(Colour));
-                blocks = ClearedBelow(blocks, end);
             }
         } else {
             std::memcpy(target, source, rowBytes);

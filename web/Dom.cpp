@@ -40,51 +40,62 @@ void Place(const val& element, int left, int top, int width, int height) {
 
 EventHub::EventHub() {
     pageHub = this;
-    // Room for the free timer slots of any run (a held arrow's repeat and the
-    // readout's announcement at once, and a few more), so that the list never
-    // grows during a long session.
+    // Room for the free slots of any run (a held arrow's repeat and the
+    // readout's announcement at once, an error box's two listeners, and a
+    // few more), so that the lists never grow during a long session.
     freeTimerIds_.reserve(16);
+    freeListenerIds_.reserve(16);
 }
 EventHub::~EventHub() {
     if (pageHub == this) pageHub = nullptr;
 }
 
-int EventHub::Add(Callback callback) {
+int EventHub::Add(Callback callback, std::vector<int>& free) {
+    // Slots are reused, so that a long press or many error boxes do not grow
+    // the table.
+    if (!free.empty()) {
+        const int id = free.back();
+        free.pop_back();
+        callbacks_[static_cast<std::size_t>(id)] = std::move(callback);
+        return id;
+    }
     callbacks_.push_back(std::move(callback));
     return static_cast<int>(callbacks_.size()) - 1;
 }
 
-void EventHub::Listen(val target, const char* type, Callback callback, bool passive) {
-    const int id = Add(std::move(callback));
+EventHub::Listener EventHub::Listen(val target, const char* type, Callback callback, bool passive) {
+    const int id = Add(std::move(callback), freeListenerIds_);
     val::module_property("sternListen")(target, std::string(type), id, passive);
+    return {id};
+}
+
+void EventHub::Unlisten(Listener& listener) {
+    if (listener.Id >= 0) {
+        val::module_property("sternUnlisten")(listener.Id);
+        Release(listener.Id, freeListenerIds_);
+    }
+    listener = {};
 }
 
 EventHub::Timer EventHub::After(int milliseconds, std::function<void()> callback) {
-    // Timer slots are reused, so a long press does not grow the table.
-    int id;
-    if (freeTimerIds_.empty()) {
-        id = Add({});
-    } else {
-        id = freeTimerIds_.back();
-        freeTimerIds_.pop_back();
-    }
+    const int id = Add({}, freeTimerIds_);
     // Dispatch runs a copy, so the slot can be released before the callback.
     callbacks_[static_cast<std::size_t>(id)] = [this, id, callback = std::move(callback)](val) {
-        Release(id);
+        Release(id, freeTimerIds_);
         callback();
     };
     return {val::module_property("sternAfter")(milliseconds, id), id};
 }
 
-void EventHub::Release(int id) {
+void EventHub::Release(int id, std::vector<int>& free) {
     callbacks_[static_cast<std::size_t>(id)] = {};
-    freeTimerIds_.push_back(id);
+    free.push_back(id);
 }
 
 void EventHub::Cancel(Timer& timer) {
     if (timer.Id >= 0 && callbacks_[static_cast<std::size_t>(timer.Id)]) {
         val::global("clearTimeout")(timer.Handle);
-        Release(timer.Id);
+        Release(timer.Id, freeTimerIds_);
     }
     timer = {};
 }

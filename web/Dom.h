@@ -34,8 +34,15 @@ class EventHub {
     EventHub(const EventHub&) = delete;
     EventHub& operator=(const EventHub&) = delete;
 
+    // A listener of the browser's, until Unlisten.
+    struct Listener {
+        int Id = -1;
+    };
     // A passive listener cannot cancel the browser's default action.
-    void Listen(val target, const char* type, Callback callback, bool passive = false);
+    Listener Listen(val target, const char* type, Callback callback, bool passive = false);
+    // Removes the listener from its target, once the element goes, and frees
+    // its slot; a listener removed already is left.
+    void Unlisten(Listener& listener);
     // A pending timer; Id -1 when there is none.
     struct Timer {
         val Handle = val::undefined();
@@ -50,10 +57,15 @@ class EventHub {
     static void Dispatch(int id, val event);
 
   private:
-    int Add(Callback callback);
-    void Release(int id);
+    // A slot for `callback`, from `free` where it has one.
+    int Add(Callback callback, std::vector<int>& free);
+    void Release(int id, std::vector<int>& free);
     std::vector<Callback> callbacks_;
+    // Slots of fired or cancelled timers and of removed listeners, used
+    // again; apart, so that a timer cancelled after it fired can never free
+    // a listener's slot.
     std::vector<int> freeTimerIds_;
+    std::vector<int> freeListenerIds_;
 };
 
 }  // namespace stern::web

@@ -10,6 +10,7 @@
 #include "form/Form1Access.h"
 #include "form/PageText.h"
 #include "readout/ReadoutText.h"
+#include "scene/BlockRuns.h"
 #include "scene/RasterChanges.h"
 #include "web/BakedPictures.h"
 
@@ -237,10 +238,11 @@ void WebShell::ShowCopy(const OffscreenImage& image) {
                                              blockWidth, written);
         changes_[static_cast<std::size_t>(y)] = changed;
         if (changed == 0) continue;
-        for (std::size_t bit = 0, from = 0; from < width; ++bit, from += block) {
-            if (((changed >> bit) & 1u) == 0) continue;
-            ToCanvasOrder(image.Data() + row + from, rgba_.data() + row + from,
-                          std::min(block, width - from));
+        for (const BlockRun run : BlockRuns(changed)) {
+            const std::size_t from = static_cast<std::size_t>(run.First) * block;
+            const std::size_t to = std::min(width, static_cast<std::size_t>(run.End) * block);
+            if (from >= to) break;  // past the last pixel
+            ToCanvasOrder(image.Data() + row + from, rgba_.data() + row + from, to - from);
         }
         top = std::min(top, y);
         bottom = y + 1;
@@ -261,11 +263,25 @@ void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
         paintRectangles_.insert(paintRectangles_.end(),
                                 {left, r.Top, right - left, r.Bottom - r.Top});
     }
-    val::module_property("sternPaint")(
-        context_, reinterpret_cast<std::uintptr_t>(rgba_.data()), rasterWidth_, rasterHeight_,
-        preScale_, reinterpret_cast<std::uintptr_t>(changes_.data()), blockWidth, top, bottom,
-        reinterpret_cast<std::uintptr_t>(paintRectangles_.data()),
-        static_cast<int>(paintRectangles_.size() / 4));
+    // Enlarged, the canvas's copy of the scene is redone where it changed:
+    // the runs of changed blocks as row, first and end pixel.
+    paintRuns_.clear();
+    if (preScale_ != 1) {
+        for (std::int32_t y = top; y < bottom; ++y) {
+            for (const BlockRun run : BlockRuns(changes_[static_cast<std::size_t>(y)])) {
+                const std::int32_t left = run.First * blockWidth;
+                const std::int32_t right = std::min(rasterWidth_, run.End * blockWidth);
+                if (left >= right) break;  // past the last pixel
+                paintRuns_.insert(paintRuns_.end(), {y, left, right});
+            }
+        }
+    }
+    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(rgba_.data()),
+                                       rasterWidth_, rasterHeight_, preScale_,
+                                       reinterpret_cast<std::uintptr_t>(paintRuns_.data()),
+                                       static_cast<int>(paintRuns_.size() / 3),
+                                       reinterpret_cast<std::uintptr_t>(paintRectangles_.data()),
+                                       static_cast<int>(paintRectangles_.size() / 4));
 }
 
 }  // namespace stern::web

@@ -105,6 +105,7 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val context_ = val::undefined();  // its 2D context
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
+    EventHub::Listener ratioListener_;
     bool smooth_ = false;
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
     // The scene shown, as drawn and in canvas byte order; the raster's size.
@@ -113,12 +114,13 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::int32_t rasterWidth_ = 0;
     std::int32_t rasterHeight_ = 0;
     // Per raster row, the blocks (ChangeBlockWidth) that differ from the
-    // scene shown before, which the page's script reads as two 32-bit
-    // halves, low first; the few rectangles that hold them; and whether a
+    // scene shown before; the few rectangles that hold them and their runs
+    // of neighbouring blocks, which the page's script reads; and whether a
     // scene has been shown yet.
     std::vector<std::uint64_t> changes_;
     ChangeCover cover_;
     std::vector<std::int32_t> paintRectangles_;
+    std::vector<std::int32_t> paintRuns_;
     bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
@@ -131,6 +133,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     mutable std::string separator_;
     std::deque<std::string> errors_;
     val errorBox_ = val::undefined();
+    EventHub::Listener errorOk_;
+    EventHub::Listener errorCancel_;
     val focusBeforeError_ = val::undefined();
     bool closed_ = false;
     val turnHint_ = val::undefined();

@@ -243,6 +243,8 @@ void WebShell::Build(ControlId id) {
         rgba_.assign(pixels, 0);
         changes_.resize(static_cast<std::size_t>(rasterHeight_));
         paintRectangles_.reserve(4 * CoverLimit);
+        // At most one run in two of a row's 64 blocks.
+        paintRuns_.reserve(3 * 32 * static_cast<std::size_t>(rasterHeight_));
     }
 }
 
@@ -347,6 +349,8 @@ void WebShell::ScheduleAnnouncement() {
 }
 
 void WebShell::Announce() {
+    // Fired: its slot may serve another timer, which a later Cancel must not stop.
+    announcement_ = {};
     constexpr ControlId readout = IdOf("Label11");
     if (closed_ || Element(readout)["hidden"].as<bool>()) return;
     const std::string said = ReadoutAnnouncement(valueTexts_[readout.Index]);
@@ -427,7 +431,9 @@ void WebShell::FitToWindow() {
         watchedRatio_ = devicePixels;
         val query = window.call<val>("matchMedia",
                                      "(resolution: " + std::to_string(devicePixels) + "dppx)");
-        hub_.Listen(
+        // Only the query of the present ratio is watched.
+        hub_.Unlisten(ratioListener_);
+        ratioListener_ = hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
     }
 }

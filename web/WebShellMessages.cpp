@@ -15,15 +15,12 @@ void WebShell::ShowErrorMessage(std::string_view message) {
 }
 
 void WebShell::ShowNextError() {
-    val document = Document();
-    focusBeforeError_ = document["activeElement"];
-    form_.set("inert", true);
-    val backdrop = CreateElement("div");
-    AddClass(backdrop, "modal-backdrop");
-    val box = CreateElement("div");
+    // The platform's modal dialog: it keeps the focus inside, makes the page
+    // behind it inert and is known to screen readers as a dialog.
+    focusBeforeError_ = Document()["activeElement"];
+    val box = CreateElement("dialog");
     AddClass(box, "message-box");
     SetAttribute(box, "role", "alertdialog");
-    SetAttribute(box, "aria-modal", "true");
     SetAttribute(box, "aria-labelledby", "message-title");
     SetAttribute(box, "aria-describedby", "message-text");
     val title = CreateElement("div");
@@ -41,21 +38,25 @@ void WebShell::ShowNextError() {
     box.call<void>("appendChild", title);
     box.call<void>("appendChild", text);
     box.call<void>("appendChild", ok);
-    backdrop.call<void>("appendChild", box);
-    document["body"].call<void>("appendChild", backdrop);
-    hub_.Listen(ok, "click", [this](val) { CloseError(); });
-    hub_.Listen(box, "keydown", [this](val event) {
-        const std::string key = event["key"].as<std::string>();
-        if (key == "Escape" || key == "Tab")
-            event.call<void>("preventDefault");  // OK keeps the focus
-        if (key == "Escape") CloseError();
+    Document()["body"].call<void>("appendChild", box);
+    errorOk_ = hub_.Listen(ok, "click", [this](val) { CloseError(); });
+    // Escape answers the box as OK does: the failed handler has ended, so
+    // there is nothing to cancel. The dialog's own closing is stopped where
+    // the browser lets it be; either way the box goes, and the next one
+    // comes, in CloseError.
+    errorCancel_ = hub_.Listen(box, "cancel", [this](val event) {
+        event.call<void>("preventDefault");
+        CloseError();
     });
-    errorBox_ = backdrop;
+    errorBox_ = box;
+    box.call<void>("showModal");
     ok.call<void>("focus");
 }
 
 void WebShell::CloseError() {
     if (errorBox_.isUndefined()) return;
+    hub_.Unlisten(errorOk_);
+    hub_.Unlisten(errorCancel_);
     errorBox_.call<void>("remove");
     errorBox_ = val::undefined();
     errors_.pop_front();
@@ -63,7 +64,6 @@ void WebShell::CloseError() {
         ShowNextError();
         return;
     }
-    form_.set("inert", closed_);
     if (!focusBeforeError_.isUndefined() && !focusBeforeError_.isNull())
         focusBeforeError_.call<void>("focus");
 }

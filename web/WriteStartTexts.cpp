@@ -1,14 +1,19 @@
 // Writes the texts of a failed start as a JSON object for the page, which
 // shows them before (or without) the module: make-page.py puts the output
-// into the page as SternStartTexts. One object per catalogue, by its
-// primary language subtag ("de", "en"), German first; glue.js chooses among
-// them as ChooseCatalogue does. Run under node at build time.
+// into the page as SternStartTexts. Under "texts" one object per catalogue,
+// by its primary language subtag ("de", "en"), German first; beside them
+// what ChooseCatalogue makes of the browser's languages where none has a
+// catalogue ("withoutCatalogue") and where none is named at all
+// ("withoutLanguage"), and the subtags that name no language. glue.js takes
+// the first catalogue of the browser's languages, or one of the two. Run
+// under node at build time.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "form/Catalogue.h"
+#include "form/ChooseLanguage.h"
 #include "form/PageText.h"
 #include "web/WriteWholeFile.h"
 
@@ -47,14 +52,30 @@ int main(int argc, char** argv) {
         {"start", stern::StartFailureStart},
         {"detailPrefix", stern::StartFailureDetailPrefix},
     };
-    std::string json = "{";
+    std::string byLanguage = "{";
     for (const stern::Catalogue& catalogue : stern::Catalogues()) {
         std::string one = "{";
         for (const auto& [key, text] : texts)
             one += (one.size() > 1 ? ",\n  " : "\n  ") + Json(key) + ": " + Json(catalogue(text));
         one += "\n}";
-        json += (json.size() > 1 ? ",\n" : "\n") + Json(catalogue.Language) + ": " + one;
+        byLanguage +=
+            (byLanguage.size() > 1 ? ",\n" : "\n") + Json(catalogue.Language) + ": " + one;
     }
-    json += "\n}\n";
+    byLanguage += "\n}";
+    // A named language without a catalogue: no language has the subtag "zz".
+    const std::string unknown[] = {"zz"};
+    if (stern::FindCatalogue("zz") != nullptr) {
+        std::fprintf(stderr, "write-start-texts: \"zz\" has a catalogue\n");
+        return 1;
+    }
+    std::string none = "[";
+    for (const std::string_view word : stern::NoLanguageSubtags)
+        none += (none.size() > 1 ? ", " : "") + Json(word);
+    none += "]";
+    const std::string json =
+        "{\n\"texts\": " + byLanguage +
+        ",\n\"withoutCatalogue\": " + Json(stern::ChooseCatalogue(unknown).Language) +
+        ",\n\"withoutLanguage\": " + Json(stern::ChooseCatalogue({}).Language) +
+        ",\n\"noLanguage\": " + none + "\n}\n";
     return stern::web::WriteWholeFile(argv[1], json) ? 0 : 1;
 }

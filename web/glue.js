@@ -2,10 +2,18 @@
 // timers are forwarded by number to sternDispatch, and a raster is put on a
 // canvas. Besides them only the start: the module is compiled from the bytes
 // in the page, and a start that fails shows why instead of a blank page.
+// The listeners by number, to be removed again (sternUnlisten).
+var sternListeners = [];
 Module['sternListen'] = function (target, type, id, passive) {
-  target.addEventListener(type, function (event) {
-    Module['sternDispatch'](id, event);
-  }, {passive: passive});
+  var listener = function (event) { Module['sternDispatch'](id, event); };
+  target.addEventListener(type, listener, {passive: passive});
+  sternListeners[id] = {target: target, type: type, listener: listener};
+};
+Module['sternUnlisten'] = function (id) {
+  var entry = sternListeners[id];
+  if (!entry) return;
+  entry.target.removeEventListener(entry.type, entry.listener);
+  sternListeners[id] = null;
 };
 Module['sternAfter'] = function (milliseconds, id) {
   return setTimeout(function () { Module['sternDispatch'](id, null); }, milliseconds);
@@ -23,36 +31,28 @@ Module['sternUsableLanguages'] = function (tags) {
 };
 // Writes the changed parts of the scene at `address` (R, G, B, A bytes,
 // width x height) into the canvas, each pixel a square of `scale` x `scale`
-// canvas pixels. The row masks at `changes` (two 32-bit words a row, low
-// bits first) mark the blocks of blockWidth pixels that changed, in rows
-// [top, bottom); the `count` rectangles at `rectangles` (x, y, width,
-// height in scene pixels, 32-bit words) hold them all, each one
+// canvas pixels. The `count` rectangles at `rectangles` (x, y, width,
+// height in scene pixels, 32-bit words) hold every change, each one
 // putImageData of its part: one where the scene is not enlarged, a few
 // where it is (CoverLimitAt), as every call has a cost of its own. At a scale
 // above one the enlarged scene is kept here, out of the module's memory,
-// and only the changed blocks are enlarged anew. The views are made again
+// and only the `runCount` runs of changed pixels at `runs` (row, first and
+// end pixel, 32-bit words) are enlarged anew. The views are made again
 // only when the module's memory has grown (which detaches the old ones),
 // the scene moved or its size or scale changed.
-var sternCanvas = {buffer: null, address: 0, changes: 0, width: 0, height: 0, raster: null, pixels: null, masks: null,
-  scale: 0, enlarged: null, big: null};
-function sternBit(low, high, block) {
-  return ((block < 32 ? low >>> block : high >>> (block - 32)) & 1) !== 0;
-}
-Module['sternPaint'] = function (context, address, width, height, scale, changes, blockWidth, top, bottom, rectangles,
-                                 count) {
+var sternCanvas = {buffer: null, address: 0, width: 0, height: 0, raster: null, pixels: null, scale: 0, enlarged: null,
+  big: null};
+Module['sternPaint'] = function (context, address, width, height, scale, runs, runCount, rectangles, count) {
   var c = sternCanvas;
-  if (c.buffer !== HEAPU8.buffer || c.address !== address || c.changes !== changes || c.width !== width ||
-      c.height !== height) {
+  if (c.buffer !== HEAPU8.buffer || c.address !== address || c.width !== width || c.height !== height) {
     c.buffer = HEAPU8.buffer;
     c.address = address;
-    c.changes = changes;
     c.width = width;
     c.height = height;
     c.raster = new ImageData(new Uint8ClampedArray(c.buffer, address, width * height * 4), width, height);
     c.pixels = new Uint32Array(c.buffer, address, width * height);
-    c.masks = new Uint32Array(c.buffer, changes, 2 * height);
   }
-  var masks = c.masks, image = c.raster;
+  var image = c.raster;
   if (scale !== 1) {
     // A new scale comes with every block marked (the canvas was resized).
     if (c.scale !== scale || c.enlarged.width !== width * scale || c.enlarged.height !== height * scale) {
@@ -62,26 +62,16 @@ Module['sternPaint'] = function (context, address, width, height, scale, changes
     }
     image = c.enlarged;
     var from = c.pixels, to = c.big, across = width * scale;
-    for (var y = top; y < bottom; ++y) {
-      var low = masks[2 * y], high = masks[2 * y + 1];
-      for (var block = 0; block < 64;) {
-        if (!sternBit(low, high, block)) {
-          ++block;
-          continue;
-        }
-        // A run of changed blocks, enlarged into the first of its rows
-        // and copied to the others.
-        var first = block;
-        while (block < 64 && sternBit(low, high, block)) ++block;
-        var x0 = first * blockWidth, x1 = Math.min(width, block * blockWidth);
-        if (x0 >= x1) break;
-        var row = y * scale * across;
-        for (var x = x0, out = row + x0 * scale; x < x1; ++x) {
-          var pixel = from[y * width + x];
-          for (var i = 0; i < scale; ++i) to[out++] = pixel;
-        }
-        for (var j = 1; j < scale; ++j) to.copyWithin(row + j * across + x0 * scale, row + x0 * scale, row + x1 * scale);
+    var run = new Int32Array(c.buffer, runs, 3 * runCount);
+    for (var n = 0; n < 3 * runCount; n += 3) {
+      // A run enlarged into the first of its rows and copied to the others.
+      var y = run[n], x0 = run[n + 1], x1 = run[n + 2];
+      var row = y * scale * across;
+      for (var x = x0, out = row + x0 * scale; x < x1; ++x) {
+        var pixel = from[y * width + x];
+        for (var i = 0; i < scale; ++i) to[out++] = pixel;
       }
+      for (var j = 1; j < scale; ++j) to.copyWithin(row + j * across + x0 * scale, row + x0 * scale, row + x1 * scale);
     }
   }
   var r = new Int32Array(c.buffer, rectangles, 4 * count);
@@ -112,25 +102,25 @@ Module['sternSeparatorOf'] = function (tag) {
 var sternStarted = false;
 var sternFailed = false;
 // The texts in the language the module would choose (ChooseCatalogue): the
-// first usable browser language that has texts; English when the browser
-// names languages but none of them, German when it names none.
+// first usable browser language that has texts, else the choice the build
+// wrote for languages without texts or for none at all. A tag Intl accepts
+// begins with its language subtag.
 function sternStartLanguage(tags) {
-  var named = false;
+  var choice = SternStartTexts, named = false;
   var usable = Module['sternUsableLanguages'](tags);
   for (var k = 0; k < usable.length; ++k) {
-    var primary = /^[A-Za-z]{2,3}(?=$|[-_.@])|^[A-Za-z]{5,8}(?=$|[-_.@])/.exec(usable[k]);
-    if (!primary || primary[0].toLowerCase() === 'posix') continue;
+    var primary = usable[k].split('-')[0].toLowerCase();
+    if (choice.noLanguage.indexOf(primary) >= 0) continue;
     named = true;
-    var language = primary[0].toLowerCase();
-    if (Object.prototype.hasOwnProperty.call(SternStartTexts, language)) return language;
+    if (Object.prototype.hasOwnProperty.call(choice.texts, primary)) return primary;
   }
-  return named && SternStartTexts.en ? 'en' : 'de';
+  return named ? choice.withoutCatalogue : choice.withoutLanguage;
 }
 function sternFailStart(reason, error) {
   if (sternStarted || sternFailed) return;
   sternFailed = true;
   var language = sternStartLanguage(navigator.languages);
-  var texts = SternStartTexts[language];
+  var texts = SternStartTexts.texts[language];
   document.documentElement.setAttribute('lang', language);
   var body = document.body;
   while (body.firstChild) body.removeChild(body.firstChild);

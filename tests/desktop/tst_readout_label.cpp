@@ -36,16 +36,17 @@ class ReadoutLabel : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
 
-    void OpenProgram() {
+    void MoveToTheTip() { test::MoveSliders(*form_, SolutionPositions); }
+
+  private slots:
+    // Each test starts in the work area of a window of its own; a window
+    // that does not open fails here, and the test is not run.
+    void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
         QTRY_VERIFY(!widgets::ValueBox(*form_, "Edit1")->text().isEmpty());
         widgets::Button(*form_, "Button8")->click();
     }
-
-    void MoveToTheTip() { test::MoveSliders(*form_, SolutionPositions); }
-
-  private slots:
     void cleanup() { form_.reset(); }
 
     void theRunsLocaleIsTheOneAskedFor() {
@@ -56,7 +57,6 @@ class ReadoutLabel : public QObject {
     }
 
     void shownWithBothSwitchesWithTheAcceptanceTexts() {
-        OpenProgram();
         QVERIFY(
             widgets::Label(*form_, "Label11")->isHidden());  // the measured orbit is off at start
         widgets::CheckBox(*form_, "CheckBox2")->click();
@@ -81,7 +81,6 @@ class ReadoutLabel : public QObject {
     }
 
     void looksAsTheSwitchPanelsCaptions() {
-        OpenProgram();
         QCOMPARE(widgets::Label(*form_, "Label11")->parentWidget(),
                  widgets::Panel(*form_, "Panel2"));
         QCOMPARE(widgets::Label(*form_, "Label11")->geometry(), QRect(12, 92, 185, 100));
@@ -99,7 +98,6 @@ class ReadoutLabel : public QObject {
     }
 
     void tipPanelCoversIt() {
-        OpenProgram();
         widgets::CheckBox(*form_, "CheckBox2")->click();
         MoveToTheTip();
         widgets::Button(*form_, "Button9")->click();
@@ -120,7 +118,6 @@ class ReadoutLabel : public QObject {
     // A screen reader hears the values: through the accessibility interface
     // (what AT-SPI asks), the label's name is its current text.
     void screenReadersHearTheCurrentValues() {
-        OpenProgram();
         widgets::CheckBox(*form_, "CheckBox2")->click();
         QLabel* readout = widgets::Label(*form_, "Label11");
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(readout);
@@ -139,7 +136,6 @@ class ReadoutLabel : public QObject {
     // The readout is beside the scene, never in it: the drawing area shows
     // the pixels of a redraw by the core alone.
     void sceneIsUnchanged() {
-        OpenProgram();
         widgets::CheckBox(*form_, "CheckBox2")->click();
         MoveToTheTip();
         QVERIFY(widgets::Label(*form_, "Label11")->isVisible());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <utility>
 
 #include "FillCheck.h"
 #include "assets/BuiltInPictures.h"
@@ -118,20 +119,32 @@ class WindowFill : public QObject {
                      {inclination, 37, false},    {eccentricity, 1, false},
                      {eccentricity, -300, false}, {inclination, -200, true},
                      {eccentricity, 150, false},  {inclination, 1, false}};
+        // The drawing's place on screen, and what a whole repaint puts there.
+        const auto shownAndFilled = [&] {
+            const ScreenFill fill = area->LastFill();
+            const QRect target(fill.Target.Left, fill.Target.Top, fill.Target.Width,
+                               fill.Target.Height);
+            return std::pair{OnScreen(*form_).copy(target),
+                             FilledRaster(*form_->Offscreen(), fill)};
+        };
+        const auto differsOnScreen = [&] {
+            const auto images = shownAndFilled();
+            return images.first != images.second;
+        };
         for (const auto& step : steps) {
             painted = false;
             step.Slider->setValue(step.Slider->value() + step.Step);
             QTRY_VERIFY(painted);
             if (step.Cover) {
                 widgets::Button(*form_, "Button2")->click();  // the info page
-                QTest::qWait(20);
+                // On screen over the drawing before it goes again.
+                QTRY_VERIFY(differsOnScreen());
+                painted = false;
                 widgets::Button(*form_, "Button8")->click();
-                QTest::qWait(20);
+                QTRY_VERIFY(painted);
             }
-            const ScreenFill fill = area->LastFill();
-            const QRect target(fill.Target.Left, fill.Target.Top, fill.Target.Width,
-                               fill.Target.Height);
-            QCOMPARE(OnScreen(*form_).copy(target), FilledRaster(*form_->Offscreen(), fill));
+            const auto [shown, filled] = shownAndFilled();
+            QCOMPARE(shown, filled);
         }
     }
 

@@ -21,12 +21,14 @@ class RecordingShell : public FormShell {
             Positions[k] = Form1Controls[k].Range.Start;
             Checked[k] = Form1Controls[k].Checked;
             Visible[k] = Form1Controls[k].VisibleAtStart;
+            Enabled[k] = true;
         }
     }
 
     std::array<std::int32_t, ControlCount> Positions{};
     std::array<bool, ControlCount> Checked{};
     std::array<bool, ControlCount> Visible{};
+    std::array<bool, ControlCount> Enabled{};
     std::array<std::string, ControlCount> Texts{};
     std::vector<std::string> Log;
     std::vector<std::string> Errors;
@@ -71,6 +73,7 @@ class RecordingShell : public FormShell {
     }
     void SetEnabled(ControlId control, bool enabled) override {
         Log.push_back((enabled ? "enable " : "disable ") + Name(control));
+        Enabled[control.Index] = enabled;
     }
     void SetFocus(ControlId control) override { Log.push_back("focus " + Name(control)); }
     std::string DecimalSeparator() const override { return ","; }

@@ -1,16 +1,21 @@
 // The invisible hit areas around Form1's small controls: each at least
-// 24 x 24, around its own control, clear of every control that can be used
-// at the same time and of that control's hit area.
+// 24 x 24 and around its own control, and, in each state the window logic
+// leads to, clear of every control usable at the same time and of that
+// control's hit area.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "form/Form1Access.h"
+#include "RecordingShell.h"
 #include "form/TouchTargets.h"
 
 namespace stern {
 namespace {
+
+using testing::RecordingShell;
 
 ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; }
 
@@ -26,44 +31,68 @@ bool Overlap(const Bounds& a, const Bounds& b) {
            b.Top < a.Top + a.Height;
 }
 
-bool InsideOf(ControlId id, ControlId panel) {
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top &&
+           inner.Left + inner.Width <= outer.Left + outer.Width &&
+           inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+
+// Usable: shown and enabled, as are all the panels it lies in.
+bool Usable(const RecordingShell& shell, ControlId id) {
     for (std::optional<ControlId> c = id; c; c = ParentOf(*c)) {
-        if (*c == panel) return true;
+        if (!shell.Visible[c->Index] || !shell.Enabled[c->Index]) return false;
     }
-    return false;
+    return true;
 }
 
-// Controls on the tip panel and those it covers are never usable at once,
-// so their places may overlap ("Tipp schließen" lies over "Ende").
-bool NeverTogether(ControlId a, ControlId b) {
-    for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
-        for (ControlId covered : rule->Covered) {
-            if ((InsideOf(a, rule->Panel) && InsideOf(b, covered)) ||
-                (InsideOf(b, rule->Panel) && InsideOf(a, covered))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
+// The states of the window with different controls usable: the info page
+// at start, the work area after "zum Programm", the tip panel open.
+struct StateCase {
+    const char* Name;
+    std::vector<Handler> Clicks;
+};
 
-TEST(Form1HitMargins, EveryTargetAtLeast24AndClearOfItsNeighbours) {
+const StateCase StateCases[] = {
+    {"at start", {}},
+    {"after \"zum Programm\"", {Handler::Button8Click}},
+    {"with the tip open", {Handler::Button8Click, Handler::Button9Click}},
+    {"with the info page again", {Handler::Button8Click, Handler::Button2Click}},
+};
+
+TEST(Form1HitMargins, EveryTargetAtLeast24AroundItsControl) {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id = IdAt(k);
-        const HitMargins m = Form1HitMargins()[k];
+        SCOPED_TRACE(std::string(Design(id).Name));
         if (!IsTouchTarget(id)) {
-            EXPECT_EQ(m, HitMargins{}) << Design(id).Name;
+            EXPECT_EQ(Form1HitMargins()[k], HitMargins{});
             continue;
         }
-        SCOPED_TRACE(std::string(Design(id).Name));
         const Bounds area = HitArea(id);
         EXPECT_GE(area.Width, MinimumTouchTarget);
         EXPECT_GE(area.Height, MinimumTouchTarget);
-        EXPECT_TRUE(m.Left >= 0 && m.Top >= 0 && m.Right >= 0 && m.Bottom >= 0);
-        for (std::size_t j = 0; j < ControlCount; ++j) {
-            const ControlId other = IdAt(j);
-            if (j == k || !IsTouchTarget(other) || NeverTogether(id, other)) continue;
-            EXPECT_FALSE(Overlap(area, HitArea(other))) << "overlaps " << Design(other).Name;
+        EXPECT_TRUE(Contains(area, WindowPlace(id)));
+    }
+}
+
+TEST(Form1HitMargins, NoTargetOverlapsAControlUsableAtTheSameTime) {
+    for (const StateCase& c : StateCases) {
+        SCOPED_TRACE(c.Name);
+        RecordingShell shell;
+        Form1Logic logic{shell, testing::SolidPictures()};
+        logic.FormCreate();
+        logic.FormActivate();
+        for (const Handler click : c.Clicks) logic.Run(click);
+        std::vector<ControlId> usable;
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            if (IsTouchTarget(IdAt(k)) && Usable(shell, IdAt(k))) usable.push_back(IdAt(k));
+        }
+        EXPECT_GE(usable.size(), std::size_t{1});
+        for (const ControlId a : usable) {
+            for (const ControlId b : usable) {
+                if (a == b) continue;
+                EXPECT_FALSE(Overlap(HitArea(a), HitArea(b)))
+                    << Design(a).Name << " and " << Design(b).Name;
+            }
         }
     }
 }

@@ -161,20 +161,18 @@ struct KeptCopy {
     }
 };
 
-// Scale, and then ScaleChanges and ScaleKnownChanges through a series of
-// changed rasters, against the plain algorithm after each step; every third
-// step, the raster changes twice between two reductions of known changes.
+// Scale, and then ScaleKnownChanges through a series of changed rasters,
+// against the plain algorithm after each step; every third step, the raster
+// changes twice between two reductions of known changes.
 void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, int changes) {
     const ScreenFill fill = FillAt(raster.Width, raster.Height, ratio);
-    std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
-    std::vector<Colour> known(shown.size(), 0u);
-    FillScaler scaler, knowing;
+    std::vector<Colour> known(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height), 0u);
+    FillScaler knowing;
     KeptCopy kept;
     kept.Take(raster.View());
-    scaler.Scale(raster.View(), fill, shown.data(), fill.Target.Width);
     knowing.Scale(raster.View(), fill, known.data(), fill.Target.Width);
     std::fill(kept.Changed.begin(), kept.Changed.end(), 0);
-    ASSERT_EQ(shown, testing::ReferenceFill(raster.View(), fill)) << "Scale";
+    ASSERT_EQ(known, testing::ReferenceFill(raster.View(), fill)) << "Scale";
     for (int step = 0; step < changes; ++step) {
         if (step > 0) ChangeSome(raster, random);
         if (step % 3 == 2) {
@@ -182,8 +180,6 @@ void ExpectReferencePixels(Raster raster, double ratio, std::mt19937& random, in
             ChangeSome(raster, random);
         }
         const std::vector<Colour> expected = testing::ReferenceFill(raster.View(), fill);
-        scaler.ScaleChanges(raster.View(), fill, shown.data(), fill.Target.Width);
-        ASSERT_EQ(shown, expected) << "after change " << step;
         kept.Take(raster.View());
         kept.ScaleInto(knowing, raster.View(), fill, known.data());
         ASSERT_EQ(known, expected) << "known changes, after change " << step;
@@ -239,19 +235,15 @@ TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
         testing::SceneFixture scene;
         scene.Window.Switches = {true, true};
         const ScreenFill fill = FillAt(800, 594, ratio);
-        std::vector<Colour> shown(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
+        std::vector<Colour> known(static_cast<std::size_t>(fill.Target.Width * fill.Target.Height),
                                   0u);
-        std::vector<Colour> known(shown.size(), 0u);
-        FillScaler scaler, knowing;
+        FillScaler knowing;
         KeptCopy kept;
         for (const SliderPositions& sliders : steps) {
             scene.Window.Sliders = sliders;
             RedrawScene(scene.Context);
             const PictureView view{scene.Window.Shown.data(), 800, 594, 800};
             const std::vector<Colour> expected = testing::ReferenceFill(view, fill);
-            scaler.ScaleChanges(view, fill, shown.data(), fill.Target.Width);
-            ASSERT_EQ(shown, expected)
-                << "at " << ratio << " after the step to inclination " << sliders.Inclination;
             kept.Take(view);
             kept.ScaleInto(knowing, view, fill, known.data());
             ASSERT_EQ(known, expected) << "known changes at " << ratio
@@ -261,33 +253,38 @@ TEST(FillScaler, GivesThePixelsOfThePlainAlgorithmForTheFixtureScenes) {
 }
 
 // A new place, a new target or a new size starts afresh rather than keeping
-// pixels of the last one.
+// pixels of the last one, though no change is known.
 TEST(FillScaler, ScalesAllAgainInANewPlaceOrTarget) {
     std::mt19937 random(15);
     const Raster raster = RandomRaster(30, 20, random);
     FillScaler scaler;
+    KeptCopy kept;
+    kept.Take(raster.View());
     const ScreenFill small = FillAt(30, 20, 1.5), large = FillAt(30, 20, 1.75);
     std::vector<Colour> first(static_cast<std::size_t>(small.Target.Width * small.Target.Height),
                               0u);
     std::vector<Colour> second(static_cast<std::size_t>(large.Target.Width * large.Target.Height),
                                0u);
     std::vector<Colour> third(first.size(), 0u);
-    scaler.ScaleChanges(raster.View(), small, first.data(), small.Target.Width);
-    scaler.ScaleChanges(raster.View(), large, second.data(), large.Target.Width);
+    scaler.Scale(raster.View(), small, first.data(), small.Target.Width);
+    std::fill(kept.Changed.begin(), kept.Changed.end(), 0);
+    kept.ScaleInto(scaler, raster.View(), large, second.data());
     EXPECT_EQ(second, testing::ReferenceFill(raster.View(), large));
-    scaler.ScaleChanges(raster.View(), small, third.data(), small.Target.Width);
+    kept.ScaleInto(scaler, raster.View(), small, third.data());
     EXPECT_EQ(third, testing::ReferenceFill(raster.View(), small));
     const Raster other = RandomRaster(20, 30, random);
     const ScreenFill turned = FillAt(20, 30, 1.5);
     std::vector<Colour> fourth(first.size(), 0u);
-    scaler.ScaleChanges(other.View(), turned, fourth.data(), turned.Target.Width);
+    KeptCopy keptOther;
+    keptOther.Take(other.View());
+    std::fill(keptOther.Changed.begin(), keptOther.Changed.end(), 0);
+    keptOther.ScaleInto(scaler, other.View(), turned, fourth.data());
     EXPECT_EQ(fourth, testing::ReferenceFill(other.View(), turned));
 }
 
-// Changes known to the caller hold from the last call of either kind; after
-// them ScaleChanges has no copy of the source to compare with and starts
-// afresh, as it does after Scale.
-TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
+// Changes known to the caller hold from the last call of either kind, in
+// the place the last call wrote; elsewhere the reduction starts afresh.
+TEST(FillScaler, TakesKnownChangesAfterEitherCall) {
     std::mt19937 random(16);
     Raster raster = RandomRaster(45, 31, random);
     const ScreenFill fill = FillAt(45, 31, 1.5), other = FillAt(45, 31, 1.25);
@@ -297,14 +294,14 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
     FillScaler scaler;
     KeptCopy kept;
     // Each call, and the fill and target it writes.
-    enum class Call { Scale, Changes, Known };
+    enum class Call { Scale, Known };
     const struct {
         Call Kind;
         bool Elsewhere;
-    } calls[] = {{Call::Scale, false},   {Call::Known, false},   {Call::Known, false},
-                 {Call::Changes, false}, {Call::Changes, false}, {Call::Known, false},
-                 {Call::Changes, false}, {Call::Known, true},    {Call::Known, false},
-                 {Call::Scale, true},    {Call::Known, true},    {Call::Changes, false}};
+    } calls[] = {{Call::Scale, false}, {Call::Known, false}, {Call::Known, false},
+                 {Call::Scale, false}, {Call::Known, false}, {Call::Known, true},
+                 {Call::Known, false}, {Call::Scale, true},  {Call::Known, true},
+                 {Call::Known, false}};
     for (std::size_t k = 0; k < std::size(calls); ++k) {
         ChangeSome(raster, random);
         kept.Take(raster.View());
@@ -313,9 +310,6 @@ TEST(FillScaler, TakesKnownChangesAfterEitherCallAndComparesAfreshAfterThem) {
         switch (calls[k].Kind) {
             case Call::Scale:
                 scaler.Scale(raster.View(), place, target.data(), place.Target.Width);
-                break;
-            case Call::Changes:
-                scaler.ScaleChanges(raster.View(), place, target.data(), place.Target.Width);
                 break;
             case Call::Known:
                 kept.ScaleInto(scaler, raster.View(), place, target.data());

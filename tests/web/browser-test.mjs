@@ -21,10 +21,11 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import {after, test} from 'node:test';
 import {parseArgs} from 'node:util';
+import {PNG} from 'pngjs';
 import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
-import {decodePng} from './png.mjs';
+import {listenerChecks} from './listener-checks.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
@@ -395,7 +396,8 @@ const scaleCases = [
 async function screenCanvas(page) {
   const box = await (await page.$('#PaintBox1')).boundingBox();
   const shot = await page.screenshot({clip: box, captureBeyondViewport: false});
-  return decodePng(Buffer.from(shot));
+  const {width, height, data} = PNG.sync.read(Buffer.from(shot));
+  return {width, height, pixels: data};
 }
 
 const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (page, native) => {
@@ -468,7 +470,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks];
+  ...stormChecks, ...languageChecks, ...listenerChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

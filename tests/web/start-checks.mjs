@@ -56,23 +56,33 @@ const failureChecks = failureCases.map((c) => [`a start that fails (${c.fault}) 
 }]);
 
 // The same message in the browser's language, which the page chooses as the
-// module would, before the module runs.
-const failureInEnglish = ['a start that fails says why in an English browser', async (page) => {
+// module would, before the module runs: English also where no language the
+// browser names has texts, German where it names none.
+const failureLanguageCases = [
+  {name: 'an English browser', language: 'en-US', languages: ['en-US', 'en'], lang: 'en',
+    heading: 'Stern S2 cannot start in this browser.', says: 'could not compile'},
+  {name: 'a French browser', language: 'fr-FR', languages: ['fr-FR', 'fr'], lang: 'en',
+    heading: 'Stern S2 cannot start in this browser.', says: 'could not compile'},
+  {name: 'a browser under a C locale', language: 'C', languages: ['C', 'POSIX'], lang: 'de',
+    heading: 'Stern S2 kann in diesem Browser nicht starten.', says: 'nicht übersetzen'},
+];
+
+const failureInLanguages = failureLanguageCases.map((c) => [`a start that fails says why in ${c.name}`, async (page) => {
   await page.waitForSelector('#StartFailure', {timeout: 10000});
   const shown = await page.evaluate(() => ({
     lang: document.documentElement.lang,
     heading: document.querySelector('#StartFailure h1').textContent,
     text: document.getElementById('StartFailure').innerText,
   }));
-  if (shown.lang !== 'en') throw new Error(`<html lang> is ${shown.lang}`);
-  if (shown.heading !== 'Stern S2 cannot start in this browser.') throw new Error(`heading ${shown.heading}`);
-  if (!shown.text.includes('could not compile')) throw new Error(`the message is not the English one: ${shown.text}`);
+  if (shown.lang !== c.lang) throw new Error(`<html lang> is ${shown.lang}`);
+  if (shown.heading !== c.heading) throw new Error(`heading ${shown.heading}`);
+  if (!shown.text.includes(c.says)) throw new Error(`the message is not the one in ${c.lang}: ${shown.text}`);
 }, undefined, {
   started: false,
   beforeLoad: async (page) => {
-    await speaking('en-US', ['en-US', 'en']).beforeLoad(page);
+    await speaking(c.language, c.languages).beforeLoad(page);
     await page.evaluateOnNewDocument(() => { window.sternTestStartFault = 'compile'; });
   },
-}];
+}]);
 
-export const startChecks = [...languageChecks, ...failureChecks, failureInEnglish];
+export const startChecks = [...languageChecks, ...failureChecks, ...failureInLanguages];
