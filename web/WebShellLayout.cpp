@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "form/Form1Access.h"
-#include "form/PageFit.h"
+#include "form/LayoutFit.h"
 #include "form/PageText.h"
 #include "form/TextFit.h"
 #include "form/TouchTargets.h"
@@ -181,14 +181,11 @@ void WebShell::Build(ControlId id) {
 
     val document = Document();
     if (design.Kind == ControlKind::Form) {
-        // The layout's size is the extent of the window's controls (the
-        // panels with their margins); the window's design size is a
-        // desktop window's, which a page does not have.
-        for (const ControlDesign& child : Form1Controls) {
-            if (child.Parent != design.Name) continue;
-            layoutWidth_ = std::max(layoutWidth_, child.Place.Left + child.Place.Width);
-            layoutHeight_ = std::max(layoutHeight_, child.Place.Top + child.Place.Height);
-        }
+        // The layout's size is the extent of the window's controls; the
+        // window's design size is a desktop window's, which a page does not
+        // have.
+        layoutWidth_ = Form1Extent().Width;
+        layoutHeight_ = Form1Extent().Height;
         SetStyle(element, "width", Px(layoutWidth_));
         SetStyle(element, "height", Px(layoutHeight_));
         SetStyle(element, "background-color", "transparent");  // the backdrop shows
@@ -373,7 +370,7 @@ void WebShell::FitToWindow() {
     // the layout itself is fixed and never widens the page.
     val window = val::global("window");
     const double devicePixels = window["devicePixelRatio"].as<double>();
-    PageViewport seen{0.0, 0.0, 1.0, devicePixels};
+    FitViewport seen{0.0, 0.0, 1.0, devicePixels};
     const val visual = window["visualViewport"];
     if (!visual.isUndefined() && !visual.isNull()) {
         seen.Width = visual["width"].as<double>();
@@ -384,7 +381,7 @@ void WebShell::FitToWindow() {
         seen.Width = root["clientWidth"].as<double>();
         seen.Height = root["clientHeight"].as<double>();
     }
-    const PageFit page = FitPage(seen, layoutWidth_, layoutHeight_);
+    const LayoutFit page = FitLayout(seen, layoutWidth_, layoutHeight_);
     if (!(page.Scale > 0.0)) return;
     const double scale = page.Scale, left = page.Left, top = page.Top;
     SetStyle(form_, "transform",
