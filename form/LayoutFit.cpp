@@ -31,6 +31,10 @@ LayoutFit FitLayout(FitViewport viewport, int layoutWidth, int layoutHeight, int
     return layout;
 }
 
+bool KeepsFit(double current, double fitted, int layoutWidth, int layoutHeight) {
+    return std::abs(current - fitted) * std::max(layoutWidth, layoutHeight) < 1.0;
+}
+
 int NextZoom(int percent, ZoomRequest request) {
     switch (request) {
         case ZoomRequest::In:

@@ -48,6 +48,12 @@ inline constexpr int LargestZoomPercent = ZoomSteps.back();
 LayoutFit FitLayout(FitViewport viewport, int layoutWidth, int layoutHeight,
                     int zoomPercent = UnzoomedPercent);
 
+// Whether a window drawn at `current` keeps the fit's scale: a layout
+// that differs from the fitted one by less than a device pixel does. A
+// window's size in device pixels is rounded, the scale it was drawn at is
+// not.
+bool KeepsFit(double current, double fitted, int layoutWidth, int layoutHeight);
+
 // The extent of Form1's layout: its panels with their margins. The window's
 // design size is a desktop window's restored size, not the layout's.
 constexpr Bounds Form1Extent() {

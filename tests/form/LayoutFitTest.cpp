@@ -143,6 +143,25 @@ TEST(FitLayout, MagnifiesTheFitWithinItsRangeAndThenOverflowsFromTheTopLeft) {
     }
 }
 
+TEST(KeepsFit, AScaleWhoseLayoutIsWithinADevicePixel) {
+    const struct {
+        double Current;
+        double Fitted;
+        bool Kept;
+    } cases[] = {
+        {1.0, 1.0, true},
+        // 1025 x 737 at 1.25 is 1281 x 921 device pixels, which fit at 1.2496.
+        {1.25, 921.0 / 737, true},
+        {1.0, 728.0 / 737, false},
+        {2.0, 2.0 + 0.9 / 1025, true},
+        {2.0, 2.0 + 1.1 / 1025, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Current) + " for " + std::to_string(c.Fitted));
+        EXPECT_EQ(KeepsFit(c.Current, c.Fitted, LayoutWidth, LayoutHeight), c.Kept);
+    }
+}
+
 TEST(NextZoom, StepsUpAndDownWithinTheRangeAndResets) {
     const struct {
         int From;
