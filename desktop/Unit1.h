@@ -35,6 +35,10 @@ class TForm1 : public QWidget, private Form1StartSteps {
     // The raster, or nullptr once "Ende" has released it.
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
+    // Fits every text to its control again, drawn `scale` logical pixels
+    // per layout pixel.
+    void FitTextsAt(double scale);
+
     // How the layout is fitted to the window and magnified.
     WindowFit& Fit() const { return *fit_; }
 

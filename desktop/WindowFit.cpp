@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/DesignedControls.h"
 #include "desktop/Unit1.h"
 #include "form/LayoutFit.h"
 
@@ -50,7 +51,7 @@ WindowFit::~WindowFit() {
     }
 }
 
-double WindowFit::Scale() const { return form_.devicePixelRatioF(); }
+double WindowFit::Scale() const { return form_.devicePixelRatioF() * widgetScale_; }
 
 bool WindowFit::InForm(const QObject* object) const {
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -66,9 +67,11 @@ void WindowFit::Refit() {
     if (!(fit.Scale > 0.0)) return;
     fitting_ = true;
     // Qt's widgets draw children out of place below one device pixel per
-    // logical pixel: a smaller window shows the layout unscaled, and the view
-    // follows the focus.
+    // logical pixel: there the window is drawn at one, and the widgets
+    // shrink instead.
     SetScreenScale(window->screen(), std::max(fit.Scale, 1.0));
+    const double shrink = fit.Scale / window->devicePixelRatio();
+    ScaleWidgets(KeepsFit(shrink, 1.0, Extent.Width, Extent.Height) ? 1.0 : std::min(shrink, 1.0));
     fitting_ = false;
     QWidget* focus = QApplication::focusWidget();
     PanTo(InForm(focus) ? focus : nullptr);
@@ -104,28 +107,66 @@ void WindowFit::PanTo(const QWidget* focus) {
     const QSize device = DeviceSize(*window);
     const double scale = Scale();
     const double viewWidth = device.width() / scale, viewHeight = device.height() / scale;
+    const auto toLayout = [this](QPoint logical) {
+        return QPoint(static_cast<int>(logical.x() / widgetScale_),
+                      static_cast<int>(logical.y() / widgetScale_));
+    };
     // The focused control in layout pixels, or a point amid the view, which
     // moves nothing.
     QRect shown(QPoint(int(viewWidth / 2) - origin_.x(), int(viewHeight / 2) - origin_.y()),
                 QSize(0, 0));
     if (focus != nullptr && focus != &form_)
-        shown = QRect(focus->mapTo(&form_, QPoint(0, 0)) - origin_, focus->size());
+        shown = QRect(toLayout(focus->mapTo(&form_, QPoint(0, 0))) - origin_,
+                      toLayout(focus->mapTo(&form_, QPoint(focus->width(), focus->height()))) -
+                          origin_ - QPoint(1, 1));
     PlaceLayout({PanToShow(viewWidth, Extent.Width, origin_.x(), shown.left(),
                            shown.left() + shown.width()),
                  PanToShow(viewHeight, Extent.Height, origin_.y(), shown.top(),
-                           shown.top() + shown.height())});
+                           shown.top() + shown.height())},
+                false);
 }
 
-void WindowFit::PlaceLayout(QPoint origin) {
+namespace {
+
+// A place of the layout at `scale`, each edge rounded, so that neighbours
+// keep touching.
+QRect Scaled(const Bounds& place, QPoint origin, double scale) {
+    const auto edge = [scale](int at) { return static_cast<int>(std::lround(at * scale)); };
+    const int left = edge(place.Left + origin.x()), top = edge(place.Top + origin.y());
+    return {left, top, edge(place.Left + origin.x() + place.Width) - left,
+            edge(place.Top + origin.y() + place.Height) - top};
+}
+
+bool OnTheForm(const ControlDesign& design) { return design.Parent == Form1Controls[0].Name; }
+
+}  // namespace
+
+void WindowFit::PlaceLayout(QPoint origin, bool moved) {
     form_.Control(IdOf("Shape1"))->setGeometry(form_.rect());
-    if (origin == origin_) return;
+    if (origin == origin_ && !moved) return;
     origin_ = origin;
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlDesign& design = Form1Controls[k];
-        if (design.Parent != Form1Controls[0].Name || design.Kind == ControlKind::Shape) continue;
+        if (!OnTheForm(design) || design.Kind == ControlKind::Shape) continue;
         form_.Control(ControlId{static_cast<std::uint8_t>(k)})
-            ->move(design.Place.Left + origin.x(), design.Place.Top + origin.y());
+            ->setGeometry(Scaled(design.Place, origin, widgetScale_));
     }
+}
+
+void WindowFit::ScaleWidgets(double scale) {
+    if (scale == widgetScale_) return;
+    widgetScale_ = scale;
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        const ControlDesign& design = Form1Controls[k];
+        QWidget* control = form_.Control(ControlId{static_cast<std::uint8_t>(k)});
+        if (design.Kind == ControlKind::Shape) continue;
+        // A control without a font of its own takes its parent's again.
+        control->setFont(design.Font ? ScaledFont(*design.Font, scale) : QFont());
+        if (design.Kind != ControlKind::Form && !OnTheForm(design))
+            control->setGeometry(Scaled(design.Place, {}, scale));
+    }
+    form_.FitTextsAt(scale);
+    PlaceLayout(origin_, true);
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {

@@ -29,9 +29,10 @@ class WindowFit : public QObject {
 
     // The user's magnification, percent of the fitted size.
     int ZoomPercent() const { return zoom_; }
-    // Where the layout's top-left corner lies in the window, layout pixels.
+    // Where the layout's top-left corner lies in the window, layout pixels
+    // at the layout's scale.
     QPoint LayoutOrigin() const { return origin_; }
-    // The device pixels per layout pixel the window is drawn at.
+    // The device pixels per layout pixel the layout is drawn at.
     double Scale() const;
 
   protected:
@@ -41,7 +42,11 @@ class WindowFit : public QObject {
     void Zoom(int percent);
     // Moves the layout so that `focus` (the focused widget, or none) shows.
     void PanTo(const QWidget* focus);
-    void PlaceLayout(QPoint origin);
+    void PlaceLayout(QPoint origin, bool moved);
+    // Below one device pixel per layout pixel the widgets themselves shrink:
+    // their places, fonts and texts at `scale` logical pixels per layout
+    // pixel.
+    void ScaleWidgets(double scale);
     void SetScreenScale(QScreen* screen, double wanted);
     bool InForm(const QObject* object) const;
 
@@ -50,6 +55,7 @@ class WindowFit : public QObject {
     int wheelPending_ = 0;
     QPoint origin_;
     bool fitting_ = false;
+    double widgetScale_ = 1.0;
 };
 
 }  // namespace stern
