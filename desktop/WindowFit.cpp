@@ -39,9 +39,6 @@ QSize DeviceSize(const QWindow& window) { return window.handle()->geometry().siz
 WindowFit::WindowFit(TForm1& form) : QObject(&form), form_(form), zoom_(UnzoomedPercent) {
     form.installEventFilter(this);
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (InForm(now)) PanTo(now);
-    });
 }
 
 WindowFit::~WindowFit() {
@@ -73,8 +70,7 @@ void WindowFit::Refit() {
     const double shrink = fit.Scale / window->devicePixelRatio();
     ScaleWidgets(KeepsFit(shrink, 1.0, Extent.Width, Extent.Height) ? 1.0 : std::min(shrink, 1.0));
     fitting_ = false;
-    QWidget* focus = QApplication::focusWidget();
-    PanTo(InForm(focus) ? focus : nullptr);
+    PanTo(form_.focusWidget());
 }
 
 void WindowFit::SetScreenScale(QScreen* screen, double wanted) {
@@ -175,6 +171,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::ScreenChangeInternal:
             if (watched == &form_) Refit();
+            break;
+        case QEvent::FocusIn:
+            if (watched != &form_ && InForm(watched)) PanTo(static_cast<QWidget*>(watched));
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);

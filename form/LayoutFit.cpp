@@ -65,6 +65,11 @@ int ZoomByWheel(int percent, int angleDelta, int& pending) {
     return percent;
 }
 
+int BrowserZoomPercent(double ratio, double ratioAtOpen) {
+    if (!(ratio > 0.0) || !(ratioAtOpen > 0.0)) return UnzoomedPercent;
+    return std::max(1, static_cast<int>(std::lround(ratio / ratioAtOpen * 100.0)));
+}
+
 int PanToShow(double view, int layout, int current, int start, int end) {
     if (view >= layout) return static_cast<int>(std::floor((view - layout) / 2.0));
     // The visible part of the layout is [-current, -current + view).

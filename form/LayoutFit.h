@@ -78,6 +78,12 @@ int NextZoom(int percent, ZoomRequest request);
 // rest of a fine-grained wheel's turn for the next event.
 int ZoomByWheel(int percent, int angleDelta, int& pending);
 
+// The browser's own zoom, percent, as the change of the page's device
+// pixels per CSS pixel since it was opened: no browser tells its zoom, and
+// the page takes the zoom it was opened at as its 100 %. Whole percent, at
+// least 1.
+int BrowserZoomPercent(double ratio, double ratioAtOpen);
+
 // Room kept round the control with the focus when the view moves to it,
 // layout pixels: its focus ring shows whole.
 inline constexpr int PanMargin = 8;

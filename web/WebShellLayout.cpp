@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "form/Form1Access.h"
 #include "form/LayoutFit.h"
@@ -381,8 +382,20 @@ void WebShell::FitToWindow() {
         seen.Width = root["clientWidth"].as<double>();
         seen.Height = root["clientHeight"].as<double>();
     }
-    const LayoutFit page = FitLayout(seen, layoutWidth_, layoutHeight_);
+    // The browser's own zoom enlarges the program as it would any page; the
+    // program's zoom magnifies it further.
+    const int browserZoom = BrowserZoomPercent(devicePixels, ratioAtOpen_);
+    const LayoutFit page =
+        FitLayout(seen, layoutWidth_, layoutHeight_, zoom_ * browserZoom / UnzoomedPercent);
     if (!(page.Scale > 0.0)) return;
+    // Larger than the page, the layout scrolls, and the browser keeps the
+    // focused control in view.
+    const bool scrolls = page.Scale * layoutWidth_ > seen.Width * seen.PinchScale + 0.5 ||
+                         page.Scale * layoutHeight_ > seen.Height * seen.PinchScale + 0.5;
+    if (scrolls != scrolls_) {
+        scrolls_ = scrolls;
+        SetStyle(Document()["body"], "overflow", scrolls ? "auto" : "hidden");
+    }
     const double scale = page.Scale, left = page.Left, top = page.Top;
     SetStyle(form_, "transform",
              "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
@@ -415,6 +428,54 @@ void WebShell::FitToWindow() {
         hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
     }
+}
+
+void WebShell::WatchZoom() {
+    val window = val::global("window");
+    hub_.Listen(window, "keydown", [this](val event) {
+        if (!event["ctrlKey"].as<bool>() && !event["metaKey"].as<bool>()) return;
+        const std::string key = event["key"].as<std::string>();
+        std::optional<ZoomRequest> request;
+        if (key == "+" || key == "=") request = ZoomRequest::In;
+        if (key == "-") request = ZoomRequest::Out;
+        if (key == "0") request = ZoomRequest::Reset;
+        if (!request) return;
+        event.call<void>("preventDefault");  // instead of the browser's zoom
+        Zoom(NextZoom(zoom_, *request));
+    });
+    hub_.Listen(
+        window, "focusin", [this](val) { ShowFocused(); }, true);
+    hub_.Listen(window, "wheel", [this](val event) {
+        if (!event["ctrlKey"].as<bool>()) return;
+        event.call<void>("preventDefault");
+        // A notch is 100 pixels or 3 lines, as for the sliders; away from
+        // the user magnifies.
+        const int mode = event["deltaMode"].as<int>();
+        const double notch = mode == 0 ? 100.0 : mode == 1 ? 3.0 : 1.0;
+        Zoom(ZoomByWheel(
+            zoom_, static_cast<int>(std::lround(-event["deltaY"].as<double>() / notch * 120.0)),
+            zoomWheel_));
+    });
+}
+
+void WebShell::Zoom(int percent) {
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    FitToWindow();
+    ShowFocused();
+}
+
+void WebShell::ShowFocused() {
+    // The least scroll that shows the focused control whole, as the
+    // desktop's view moves; a browser's own scroll to the focus may leave
+    // it half shown.
+    const val focused = Document()["activeElement"];
+    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == Document()["body"])
+        return;
+    val nearest = val::object();
+    nearest.set("block", std::string("nearest"));
+    nearest.set("inline", std::string("nearest"));
+    focused.call<void>("scrollIntoView", nearest);
 }
 
 void WebShell::ShowTurnHint(bool shown) {

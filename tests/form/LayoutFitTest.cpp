@@ -204,6 +204,25 @@ TEST(ZoomByWheel, OneStepPerNotchKeepingTheRestOfAFineTurn) {
     }
 }
 
+TEST(BrowserZoomPercent, TheChangeOfDevicePixelsSinceThePageOpened) {
+    const struct {
+        const char* Name;
+        double Ratio, RatioAtOpen;
+        int Percent;
+    } cases[] = {
+        {"not zoomed", 1.0, 1.0, 100},
+        {"zoomed to 200 %", 2.0, 1.0, 200},
+        {"a dense screen zoomed to 150 %", 3.0, 2.0, 150},
+        {"Chromium's 110 % on a screen of 1.25", 1.375, 1.25, 110},
+        {"zoomed out to 50 %", 0.5, 1.0, 50},
+        {"nothing measured", 0.0, 0.0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(BrowserZoomPercent(c.Ratio, c.RatioAtOpen), c.Percent);
+    }
+}
+
 TEST(PanToShow, CentresAWholeLayoutElseShowsTheFocusWithTheLeastMove) {
     const struct {
         const char* Name;

@@ -28,6 +28,7 @@ import {decodePng} from './png.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {zoomChecks} from './zoom-checks.mjs';
 
 const {values: options} = parseArgs({
   options: {page: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
@@ -468,7 +469,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks];
+  ...stormChecks, ...languageChecks, ...zoomChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
