@@ -54,6 +54,9 @@ class TForm1 : public QWidget, private Form1StartSteps {
     BackgroundPictures DecodeBackgrounds() override;
     void ConnectEvents() override;
     void WatchActivation() override;
+    // The window's activation: FormActivate, and the first time the
+    // announcement of the info page it opens with.
+    void Activated();
 
     const Catalogue& texts_ = UserCatalogue();
     std::array<QWidget*, ControlCount> controls_{};
@@ -61,6 +64,7 @@ class TForm1 : public QWidget, private Form1StartSteps {
     std::unique_ptr<Form1Logic> logic_;
     bool watchingActivation_ = false;
     WindowFit* fit_ = nullptr;
+    bool announcedStart_ = false;
 };
 
 }  // namespace stern

@@ -7,8 +7,10 @@ namespace stern {
 
 LayoutFit FitLayout(FitViewport viewport, int layoutWidth, int layoutHeight, int zoomPercent) {
     const double pinch = viewport.PinchScale > 0.0 ? viewport.PinchScale : 1.0;
-    const double width = viewport.Width * pinch;
-    const double height = viewport.Height * pinch;
+    // The room inside the safe area.
+    const SafeAreaInsets& inset = viewport.Insets;
+    const double width = viewport.Width * pinch - inset.Left - inset.Right;
+    const double height = viewport.Height * pinch - inset.Top - inset.Bottom;
     const double ratio = viewport.DevicePixelRatio;
     if (!(width > 0.0) || !(height > 0.0) || !(ratio > 0.0) || layoutWidth <= 0 ||
         layoutHeight <= 0)
@@ -22,8 +24,10 @@ LayoutFit FitLayout(FitViewport viewport, int layoutWidth, int layoutHeight, int
     // Towards the top left, so that the layout's edges fall on device pixels
     // and the drawing area's plan (ScreenFill) sees whole-pixel offsets.
     const auto onDevicePixel = [ratio](double px) { return std::floor(px * ratio) / ratio; };
-    layout.Left = onDevicePixel(std::max(0.0, (width - layout.Scale * layoutWidth) / 2.0));
-    layout.Top = onDevicePixel(std::max(0.0, (height - layout.Scale * layoutHeight) / 2.0));
+    layout.Left =
+        onDevicePixel(inset.Left + std::max(0.0, (width - layout.Scale * layoutWidth) / 2.0));
+    layout.Top =
+        onDevicePixel(inset.Top + std::max(0.0, (height - layout.Scale * layoutHeight) / 2.0));
     // Magnified by the user, the layout is as large as asked for: no hint.
     layout.SuggestTurning = zoom == UnzoomedPercent && height > width &&
                             layout.Scale < TurnDeviceBelowScale &&

@@ -13,6 +13,16 @@
 
 namespace stern {
 
+// The edges of the screen that a notch, rounded corners or the home
+// indicator may cover (CSS env(safe-area-inset-*)), in CSS pixels; the
+// layout keeps out of them.
+struct SafeAreaInsets {
+    double Top = 0.0;
+    double Right = 0.0;
+    double Bottom = 0.0;
+    double Left = 0.0;
+};
+
 // What the user sees, in the pixels the shell measures in (CSS pixels, or a
 // desktop's logical pixels at the screen's own scale). A mobile browser's
 // pinch zoom shrinks the visual viewport by its scale; the fit undoes that,
@@ -22,6 +32,7 @@ struct FitViewport {
     double Height = 0.0;
     double PinchScale = 1.0;
     double DevicePixelRatio = 1.0;
+    SafeAreaInsets Insets{};
 };
 
 struct LayoutFit {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form/Announcements.h"
 #include "form/DecimalSeparatorChoice.h"
 #include "form/PageText.h"
 
