@@ -107,7 +107,19 @@ constexpr const char* ScaledStartFactor = "1.5";
 // seconds at a time, so a ratio is taken within each round, from processes
 // that ran one after the other, and the median of the rounds' ratios is
 // printed with the median times.
-constexpr double Scales[] = {1.0, 1.25, 1.5, 1.75};
+// Last, the window maximised on a 1920 x 1080 screen at 100 %, which fits
+// the layout at 1080 / 737.
+struct ScaleCase {
+    const char* Name;
+    double Scale;
+    int Width;  // the window's client area, device pixels; 0: the layout's size
+    int Height;
+};
+constexpr ScaleCase Scales[] = {{"1", 1.0, 0, 0},
+                                {"1.25", 1.25, 0, 0},
+                                {"1.5", 1.5, 0, 0},
+                                {"1.75", 1.75, 0, 0},
+                                {"a maximised 1920 x 1080 window (1.47)", 1.0, 1920, 1080}};
 constexpr int ScaleRounds = 7;
 constexpr int ScaleSteps = 200;
 
@@ -116,9 +128,9 @@ std::vector<std::vector<double>> MeasureScales(const std::string& self) {
     std::vector<std::vector<double>> rounds;
     for (int round = 0; round < ScaleRounds; ++round) {
         std::vector<double>& medians = rounds.emplace_back();
-        for (const double scale : Scales) {
-            const stern::bench::ScaledFigures figures =
-                stern::bench::MeasureSliderAtScale(self, scale, ScaleSteps);
+        for (const ScaleCase& scale : Scales) {
+            const stern::bench::ScaledFigures figures = stern::bench::MeasureSliderAtScale(
+                self, scale.Scale, ScaleSteps, scale.Width, scale.Height);
             medians.push_back(figures.Valid ? figures.MedianUs : 0.0);
         }
     }
@@ -146,9 +158,9 @@ void PrintScales(const std::vector<std::vector<double>>& rounds) {
     for (std::size_t k = 1; k < std::size(Scales); ++k) {
         const std::vector<double> ratios = column(k, true);
         std::printf(
-            "SliderToPaint at %g / at 1 = %.2f, the median of %zu rounds' ratios (%.0f us, "
+            "SliderToPaint at %s / at 1 = %.2f, the median of %zu rounds' ratios (%.0f us, "
             "against %.0f us at 1) (goal <= 2)\n",
-            Scales[k], MedianOf(ratios), ratios.size(), MedianOf(column(k, false)),
+            Scales[k].Name, MedianOf(ratios), ratios.size(), MedianOf(column(k, false)),
             MedianOf(atOne));
     }
 }
@@ -184,8 +196,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], stern::bench::StartupProbeSwitch) == 0) {
         return stern::bench::RunStartupProbe(std::atoi(argv[2]));
     }
-    if (argc == 4 && std::strcmp(argv[1], stern::bench::SliderProbeSwitch) == 0) {
-        return stern::bench::RunSliderProbe(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 6 && std::strcmp(argv[1], stern::bench::SliderProbeSwitch) == 0) {
+        return stern::bench::RunSliderProbe(std::atoi(argv[2]), std::atoi(argv[3]),
+                                            std::atoi(argv[4]), std::atoi(argv[5]));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,15 +15,23 @@
 #include "benchmarks/WindowSteps.h"
 #include "desktop/Form1Widgets.h"
 #include "desktop/PaintBox.h"
+#include "form/LayoutFit.h"
 
 namespace stern::bench {
 
-int RunSliderProbe(int reportFd, int steps) {
+int RunSliderProbe(int reportFd, int steps, int width, int height) {
     int argc = 1;
     char name[] = "stern-s2-bench";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     TForm1 form;
+    const double scale = form.devicePixelRatioF();
+    if (width > 0 && height > 0) {
+        form.resize(static_cast<int>(std::lround(width / scale)),
+                    static_cast<int>(std::lround(height / scale)));
+    } else {
+        form.resize(Form1Extent().Width, Form1Extent().Height);
+    }
     bool painted = false;
     QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted)) return 1;
@@ -48,19 +57,22 @@ int RunSliderProbe(int reportFd, int steps) {
     return written ? 0 : 1;
 }
 
-ScaledFigures MeasureSliderAtScale(const std::string& probeExecutable, double scale, int steps) {
+ScaledFigures MeasureSliderAtScale(const std::string& probeExecutable, double scale, int steps,
+                                   int width, int height) {
     ScaledFigures figures;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return figures;
     const std::string fdText = std::to_string(pipeFds[1]);
     const std::string stepsText = std::to_string(steps);
     const std::string scaleText = std::to_string(scale);
+    const std::string widthText = std::to_string(width), heightText = std::to_string(height);
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
         setenv("QT_SCALE_FACTOR", scaleText.c_str(), 1);
         execl(probeExecutable.c_str(), probeExecutable.c_str(), SliderProbeSwitch, fdText.c_str(),
-              stepsText.c_str(), static_cast<char*>(nullptr));
+              stepsText.c_str(), widthText.c_str(), heightText.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

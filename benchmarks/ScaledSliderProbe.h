@@ -10,17 +10,22 @@ namespace stern::bench {
 // The command-line switch with which the benchmark binary runs as this probe.
 inline constexpr const char* SliderProbeSwitch = "--slider-probe";
 
-// In the child: opens the window as BM_SliderToPaint does, steps the
-// inclination back and forth `steps` times and writes the median time from
-// a change to the painted scene, in microseconds, as one line to `reportFd`.
-int RunSliderProbe(int reportFd, int steps);
+// In the child: opens the window as BM_SliderToPaint does, with a client
+// area of width x height device pixels (0: the layout's own size, where it
+// is drawn at the screen's scale), steps the inclination back and forth
+// `steps` times and writes the median time from a change to the painted
+// scene, in microseconds, as one line to `reportFd`.
+int RunSliderProbe(int reportFd, int steps, int width, int height);
 
 struct ScaledFigures {
     bool Valid = false;
     double MedianUs = 0.0;
 };
 
-// In the parent: runs the probe at `scale` device pixels per layout pixel.
-ScaledFigures MeasureSliderAtScale(const std::string& probeExecutable, double scale, int steps);
+// In the parent: runs the probe on a screen of `scale` device pixels per
+// logical pixel, in a window of width x height device pixels (0: the
+// layout's own size).
+ScaledFigures MeasureSliderAtScale(const std::string& probeExecutable, double scale, int steps,
+                                   int width = 0, int height = 0);
 
 }  // namespace stern::bench

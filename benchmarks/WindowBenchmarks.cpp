@@ -17,6 +17,7 @@
 #include "desktop/Form1Widgets.h"
 #include "desktop/PaintBox.h"
 #include "desktop/Unit1.h"
+#include "form/LayoutFit.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr int SliderChanges = 2000;
 
 void BM_SliderToPaint(benchmark::State& run) {
     TForm1 form;
+    // The layout's own size: drawn at the screen's scale.
+    form.resize(Form1Extent().Width, Form1Extent().Height);
     bool painted = false;
     QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted)) {
@@ -71,6 +74,8 @@ double Median(std::vector<double>& times) {
 
 void BM_SliderToPaintReadout(benchmark::State& run) {
     TForm1 form;
+    // The layout's own size: drawn at the screen's scale.
+    form.resize(Form1Extent().Width, Form1Extent().Height);
     bool painted = false;
     QObject::connect(widgets::PaintBox(form), &TPaintBox::painted, [&] { painted = true; });
     if (!OpenProgram(form, painted) || !widgets::Label(form, "Label11")->isVisible()) {

@@ -176,8 +176,17 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
     return font;
 }
 
-void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts) {
-    control->setFont(FitFontToWidth(control->font(), texts, TextRoom(id)));
+void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts, double scale) {
+    const int room =
+        scale == 1.0 ? TextRoom(id) : static_cast<int>(std::floor(TextRoom(id) * scale));
+    control->setFont(FitFontToWidth(control->font(), texts, room));
+}
+
+QFont ScaledFont(const FontDesign& design, double scale) {
+    QFont font = DesignedFont(design);
+    if (scale != 1.0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.PixelSize * scale))));
+    return font;
 }
 
 }  // namespace stern

@@ -33,7 +33,12 @@ void ApplyDesign(QWidget* control, const ControlDesign& design);
 // lines just fits `width` pixels.
 QFont FitFontToWidth(QFont font, const QStringList& lines, int width);
 // Condenses or widens a label's or value box's font so that `texts` fit
-// the room its row of the layout table gives them.
-void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts);
+// the room its row of the layout table gives them, drawn `scale` logical
+// pixels per layout pixel.
+void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts, double scale = 1.0);
+
+// The designed font at `scale` logical pixels per layout pixel, to the
+// nearest whole pixel.
+QFont ScaledFont(const FontDesign& design, double scale);
 
 }  // namespace stern

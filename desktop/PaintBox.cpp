@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "desktop/CrispImage.h"
 #include "scene/BlockRuns.h"
@@ -68,6 +69,21 @@ void TPaintBox::ShowCopy(const OffscreenImage& image) {
         for (std::int32_t top = 0; top < image.Height(); top += BandRows)
             UpdateChangedBlocks(top, std::min(top + BandRows, image.Height()));
         if (!changedPlaces_.empty()) {
+            // A window smaller than the layout shrinks the area itself: the
+            // places of the source's pixels in its own.
+            if (width() != image.Width() || height() != image.Height()) {
+                const double across = double(width()) / image.Width();
+                const double down = double(height()) / image.Height();
+                for (QRect& place : changedPlaces_) {
+                    const auto left = static_cast<int>(std::floor(place.left() * across));
+                    const auto top = static_cast<int>(std::floor(place.top() * down));
+                    const auto right =
+                        static_cast<int>(std::ceil((place.left() + place.width()) * across));
+                    const auto bottom =
+                        static_cast<int>(std::ceil((place.top() + place.height()) * down));
+                    place.setRect(left, top, right - left, bottom - top);
+                }
+            }
             QRegion places;
             places.setRects(changedPlaces_.data(), static_cast<int>(changedPlaces_.size()));
             update(places);

@@ -20,6 +20,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Qt draws every widget through a back buffer, so the window and the
     // drawing panel are double-buffered already.
     StartForm1(shell_, *this, logic_, texts_);
+    fit_ = new WindowFit(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -10,6 +10,7 @@
 
 #include "desktop/DesktopShell.h"
 #include "desktop/UserLanguage.h"
+#include "desktop/WindowFit.h"
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 
@@ -34,6 +35,12 @@ class TForm1 : public QWidget, private Form1StartSteps {
     // The raster, or nullptr once "Ende" has released it.
     const OffscreenImage* Offscreen() const { return logic_->Offscreen(); }
     const OrbitState& State() const { return logic_->State(); }
+    // Fits every text to its control again, drawn `scale` logical pixels
+    // per layout pixel.
+    void FitTextsAt(double scale);
+
+    // How the layout is fitted to the window and magnified.
+    WindowFit& Fit() const { return *fit_; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -56,6 +63,7 @@ class TForm1 : public QWidget, private Form1StartSteps {
     DesktopShell shell_{*this, controls_, texts_};
     std::unique_ptr<Form1Logic> logic_;
     bool watchingActivation_ = false;
+    WindowFit* fit_ = nullptr;
     bool announcedStart_ = false;
 };
 

@@ -59,7 +59,9 @@ void TForm1::BuildControls() {
     Control(IdOf("Shape1"))->setGeometry(rect());
 }
 
-void TForm1::FitTexts() {
+void TForm1::FitTexts() { FitTextsAt(1.0); }
+
+void TForm1::FitTextsAt(double scale) {
     for (std::size_t k = 0; k < ControlCount; ++k) {
         QStringList texts;
         for (const std::string& text :
@@ -67,7 +69,7 @@ void TForm1::FitTexts() {
             texts << FromUtf8(text);
         }
         if (!texts.isEmpty())
-            FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts);
+            FitTextsToWidth(controls_[k], ControlId{static_cast<std::uint8_t>(k)}, texts, scale);
     }
 }
 

@@ -56,6 +56,8 @@ BackgroundPictures WebShell::DecodeBackgrounds() {
 void WebShell::WatchActivation() {
     // The page follows the browser window's size and, once its faces have
     // loaded, fits the texts again in them.
+    ratioAtOpen_ = val::global("window")["devicePixelRatio"].as<double>();
+    WatchZoom();
     FitToWindow();
     // A phone's rotation, split screen, the on-screen keyboard and a pinch
     // zoom change the visual viewport; a desktop window's resize the window.

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "form/Announcements.h"
 #include "form/Form1Access.h"
-#include "form/PageFit.h"
+#include "form/LayoutFit.h"
 #include "form/PageText.h"
 #include "form/TextFit.h"
 #include "form/TouchTargets.h"
@@ -192,14 +193,11 @@ void WebShell::Build(ControlId id) {
 
     val document = Document();
     if (design.Kind == ControlKind::Form) {
-        // The layout's size is the extent of the window's controls (the
-        // panels with their margins); the window's design size is a
-        // desktop window's, which a page does not have.
-        for (const ControlDesign& child : Form1Controls) {
-            if (child.Parent != design.Name) continue;
-            layoutWidth_ = std::max(layoutWidth_, child.Place.Left + child.Place.Width);
-            layoutHeight_ = std::max(layoutHeight_, child.Place.Top + child.Place.Height);
-        }
+        // The layout's size is the extent of the window's controls; the
+        // window's design size is a desktop window's, which a page does not
+        // have.
+        layoutWidth_ = Form1Extent().Width;
+        layoutHeight_ = Form1Extent().Height;
         SetStyle(element, "width", Px(layoutWidth_));
         SetStyle(element, "height", Px(layoutHeight_));
         SetStyle(element, "background-color", "transparent");  // the backdrop shows
@@ -388,7 +386,7 @@ void WebShell::FitToWindow() {
     // the layout itself is fixed and never widens the page.
     val window = val::global("window");
     const double devicePixels = window["devicePixelRatio"].as<double>();
-    PageViewport seen{0.0, 0.0, 1.0, devicePixels};
+    FitViewport seen{0.0, 0.0, 1.0, devicePixels};
     const val visual = window["visualViewport"];
     if (!visual.isUndefined() && !visual.isNull()) {
         seen.Width = visual["width"].as<double>();
@@ -400,8 +398,20 @@ void WebShell::FitToWindow() {
         seen.Height = root["clientHeight"].as<double>();
     }
     seen.Insets = MeasureSafeArea(window);
-    const PageFit page = FitPage(seen, layoutWidth_, layoutHeight_);
+    // The browser's own zoom enlarges the program as it would any page; the
+    // program's zoom magnifies it further.
+    const int browserZoom = BrowserZoomPercent(devicePixels, ratioAtOpen_);
+    const LayoutFit page =
+        FitLayout(seen, layoutWidth_, layoutHeight_, zoom_ * browserZoom / UnzoomedPercent);
     if (!(page.Scale > 0.0)) return;
+    // Larger than the page, the layout scrolls, and the browser keeps the
+    // focused control in view.
+    const bool scrolls = page.Scale * layoutWidth_ > seen.Width * seen.PinchScale + 0.5 ||
+                         page.Scale * layoutHeight_ > seen.Height * seen.PinchScale + 0.5;
+    if (scrolls != scrolls_) {
+        scrolls_ = scrolls;
+        SetStyle(Document()["body"], "overflow", scrolls ? "auto" : "hidden");
+    }
     const double scale = page.Scale, left = page.Left, top = page.Top;
     SetStyle(form_, "transform",
              "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
@@ -436,6 +446,54 @@ void WebShell::FitToWindow() {
         ratioListener_ = hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
     }
+}
+
+void WebShell::WatchZoom() {
+    val window = val::global("window");
+    hub_.Listen(window, "keydown", [this](val event) {
+        if (!event["ctrlKey"].as<bool>() && !event["metaKey"].as<bool>()) return;
+        const std::string key = event["key"].as<std::string>();
+        std::optional<ZoomRequest> request;
+        if (key == "+" || key == "=") request = ZoomRequest::In;
+        if (key == "-") request = ZoomRequest::Out;
+        if (key == "0") request = ZoomRequest::Reset;
+        if (!request) return;
+        event.call<void>("preventDefault");  // instead of the browser's zoom
+        Zoom(NextZoom(zoom_, *request));
+    });
+    hub_.Listen(
+        window, "focusin", [this](val) { ShowFocused(); }, true);
+    hub_.Listen(window, "wheel", [this](val event) {
+        if (!event["ctrlKey"].as<bool>()) return;
+        event.call<void>("preventDefault");
+        // A notch is 100 pixels or 3 lines, as for the sliders; away from
+        // the user magnifies.
+        const int mode = event["deltaMode"].as<int>();
+        const double notch = mode == 0 ? 100.0 : mode == 1 ? 3.0 : 1.0;
+        Zoom(ZoomByWheel(
+            zoom_, static_cast<int>(std::lround(-event["deltaY"].as<double>() / notch * 120.0)),
+            zoomWheel_));
+    });
+}
+
+void WebShell::Zoom(int percent) {
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    FitToWindow();
+    ShowFocused();
+}
+
+void WebShell::ShowFocused() {
+    // The least scroll that shows the focused control whole, as the
+    // desktop's view moves; a browser's own scroll to the focus may leave
+    // it half shown.
+    const val focused = Document()["activeElement"];
+    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == Document()["body"])
+        return;
+    val nearest = val::object();
+    nearest.set("block", std::string("nearest"));
+    nearest.set("inline", std::string("nearest"));
+    focused.call<void>("scrollIntoView", nearest);
 }
 
 void WebShell::ShowTurnHint(bool shown) {

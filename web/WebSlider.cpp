@@ -140,7 +140,8 @@ void WebSlider::KeyDown(val event) {
 }
 
 void WebSlider::Wheel(val event) {
-    if (!enabled_) return;
+    // With Ctrl the wheel magnifies the program (WebShell).
+    if (!enabled_ || event["ctrlKey"].as<bool>()) return;
     event.call<void>("preventDefault");  // the page does not scroll or zoom
     const int mode = event["deltaMode"].as<int>();
     const double notch = mode == 0 ? NotchPixels : mode == 1 ? NotchLines : 1.0;

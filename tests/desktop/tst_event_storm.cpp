@@ -110,9 +110,6 @@ class EventStormTest : public QObject {
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        // Every control of the layout inside the window, so that clicks at
-        // their places reach them.
-        form_->resize(1040, 750);
         QTRY_COMPARE(widgets::ValueBox(*form_, "Edit1")->text(), QStringLiteral("0,591"));
     }
     void cleanup() { form_.reset(); }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
@@ -239,12 +240,22 @@ class Form1Layout : public QObject {
         QVERIFY(!image->accessibleDescription().isEmpty());
     }
 
-    void backdropFillsTheWindow() {
+    // A window wider than the layout for its height: the layout fills the
+    // height, sits centred across the width, and the backdrop fills the rest.
+    void backdropFillsTheWindowAroundTheCentredLayout() {
         form_->show();
         form_->resize(1300, 900);
-        QTRY_COMPARE(widgets::Widget(*form_, "Shape1")->geometry(), QRect(0, 0, 1300, 900));
-        QCOMPARE(widgets::Panel(*form_, "Panel1")->geometry(),
-                 QRect(8, 608, 1017, 129));  // nothing else moves
+        QTRY_COMPARE(form_->height(), 737);
+        QCOMPARE(widgets::Widget(*form_, "Shape1")->geometry(), form_->rect());
+        const QPoint origin = widgets::Panel(*form_, "Panel1")->pos() - QPoint(8, 608);
+        QCOMPARE(origin.y(), 0);
+        // Centred in the client area's device pixels, which the widget's
+        // width rounds to whole layout pixels.
+        QVERIFY2(std::abs(2 * origin.x() - (form_->width() - 1025)) <= 2,
+                 qPrintable(QStringLiteral("%1 in %2").arg(origin.x()).arg(form_->width())));
+        // The panels move together; inside them nothing moves.
+        QCOMPARE(widgets::Panel(*form_, "Panel2")->pos() - QPoint(816, 8), origin);
+        QCOMPARE(widgets::Slider(*form_, "ScrollBar1")->pos(), QPoint(544, 21));
     }
 
     // Screen readers read the German labels, with the Greek letters.

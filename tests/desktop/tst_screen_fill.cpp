@@ -78,8 +78,6 @@ class WindowFill : public QObject {
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        // Room for the whole layout, as in the maximised window.
-        form_->resize(1040, 750);
         QCOMPARE(form_->devicePixelRatioF(), ratio_);
     }
     void cleanup() { form_.reset(); }

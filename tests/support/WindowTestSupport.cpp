@@ -5,6 +5,7 @@
 #include "desktop/BuiltInStyles.h"
 #include "desktop/PaintBox.h"
 #include "desktop/StartProgram.h"
+#include "form/LayoutFit.h"
 #include "scene/RedrawScene.h"
 
 namespace stern::test {
@@ -42,6 +43,9 @@ bool Activate(QWidget& window) {
 
 std::unique_ptr<TForm1> OpenForm1() {
     auto form = CreateForm1();
+    // A window of exactly the layout's size shows it unscaled: the tests of
+    // the controls and the drawing see the layout's own pixels.
+    form->resize(Form1Extent().Width, Form1Extent().Height);
     form->show();
     if (!Activate(*form)) return nullptr;
     return form;

@@ -45,7 +45,8 @@ int RunWindowTests(int argc, char** argv, const QByteArray& locale, Style style 
         return stern::test::RunWindowTests<TestClass>(argc, argv, "de_DE.UTF-8"); \
     }
 
-// A new Form1, shown and activated as at start-up, or only created.
+// A new Form1, shown and activated as at start-up at the layout's size, or
+// only created.
 std::unique_ptr<TForm1> OpenForm1();
 std::unique_ptr<TForm1> CreateForm1();
 // Activates the window and waits until it is the active one.

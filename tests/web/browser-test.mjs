@@ -29,6 +29,7 @@ import {listenerChecks} from './listener-checks.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {zoomChecks} from './zoom-checks.mjs';
 
 const {values: options} = parseArgs({
   options: {page: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
@@ -470,7 +471,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks, ...listenerChecks];
+  ...stormChecks, ...languageChecks, ...listenerChecks, ...zoomChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
