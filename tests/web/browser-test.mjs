@@ -9,6 +9,7 @@
 import path from 'node:path';
 import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
+import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {decodePng} from './png.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
@@ -464,7 +465,7 @@ let passed = 0, failed = 0;
 const only = options.only ? new RegExp(options.only) : null;
 try {
   for (const [name, check, viewport, setup = {}] of [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks,
-    ...accessChecks, ...stormChecks, ...languageChecks]) {
+    ...accessChecks, ...focusChecks, ...stormChecks, ...languageChecks]) {
     if (only && !only.test(name)) continue;
     if (setup.browsers && !setup.browsers.includes(browserName)) continue;
     const started = Date.now();
