@@ -99,6 +99,7 @@ inline constexpr std::array Colours{
     StyleColour{"window-text", WindowText},
     StyleColour{"highlight", Highlight},
     StyleColour{"base", Base},
+    StyleColour{"text", Text},
     StyleColour{"disabled-text", DisabledText},
     StyleColour{"light", Light},
     StyleColour{"dark", Dark},

@@ -25,6 +25,7 @@ import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
+import {printChecks} from './print-checks.mjs';
 import {decodePng} from './png.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
@@ -469,7 +470,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...focusChecks, ...stormChecks, ...languageChecks];
+  ...focusChecks, ...printChecks, ...stormChecks, ...languageChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
