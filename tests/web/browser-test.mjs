@@ -26,10 +26,12 @@ import {deviceChecks} from './device-checks.mjs';
 import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {printChecks} from './print-checks.mjs';
+import {spacingChecks} from './spacing-checks.mjs';
 import {decodePng} from './png.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {turnHintChecks} from './turn-hint-checks.mjs';
 
 const {values: options} = parseArgs({
   options: {page: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
@@ -470,7 +472,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...focusChecks, ...printChecks, ...stormChecks, ...languageChecks];
+  ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...stormChecks, ...languageChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

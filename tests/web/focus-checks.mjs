@@ -13,14 +13,22 @@ export function contrast(a, b, k) {
   return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
 
-const shot = async (page) => decodePng(await page.screenshot({captureBeyondViewport: false}));
+// The page's pixels, or those of a clip of it (which keeps its place).
+const shot = async (page, clip) => ({left: clip?.x ?? 0, top: clip?.y ?? 0,
+  ...decodePng(await page.screenshot({captureBeyondViewport: false, ...(clip ? {clip} : {})}))});
+// Around a box, as far as a ring could reach.
+function around(box, reach, page) {
+  const x = Math.max(0, Math.floor(box.left) - reach), y = Math.max(0, Math.floor(box.top) - reach);
+  return {x, y, width: Math.min(page.width, Math.ceil(box.right) + reach) - x, height: Math.min(page.height, Math.ceil(box.bottom) + reach) - y};
+}
 
 // The first place along the edge of `box` (whole pixels) where fewer than
 // `width` pixels across the edge, from `width` inside it to three times
 // that outside, changed by 3 : 1; null if the ring goes all round.
 export function whereTheRingIsMissing(before, after, box, width) {
-  const changed = (x, y) => x >= 0 && y >= 0 && x < before.width && y < before.height &&
-      contrast(before.pixels, after.pixels, 4 * (y * before.width + x)) >= 3;
+  const inside = (p, x, y) => x >= p.left && y >= p.top && x < p.left + p.width && y < p.top + p.height;
+  const pixel = (p, x, y) => p.pixels.subarray(4 * ((y - p.top) * p.width + x - p.left));
+  const changed = (x, y) => inside(before, x, y) && inside(after, x, y) && contrast(pixel(before, x, y), pixel(after, x, y), 0) >= 3;
   const count = (from, to, at) => {
     let n = 0;
     for (let k = from; k <= to; ++k) n += at(k) ? 1 : 0;
@@ -66,10 +74,15 @@ const ringChecks = [false, true].flatMap((forced) => states.map(([state, clicks]
     for (const id of clicks) await page.click('#' + id);
     await page.waitForFunction((info, tip) => document.getElementById('Panel5').hidden === !info &&
         document.getElementById('Panel6').hidden === !tip, {}, clicks.length === 0, clicks.includes('Button9'));
-    // The browser rings a control the page focuses (as "zum Programm" at
-    // the start): the look without the focus is that of none.
-    await page.evaluate(() => document.activeElement.blur());
+    // The look without the ring: the browsers ring a control that the page
+    // focuses itself (as "zum Programm" at the start).
+    const noRing = (on) => page.evaluate((add) => {
+      if (add) document.head.insertAdjacentHTML('beforeend', '<style id="no-ring">* { outline: none !important; }</style>');
+      else document.getElementById('no-ring').remove();
+    }, on);
+    await noRing(true);
     const before = await shot(page);
+    await noRing(false);
     const seen = [];
     const problems = [];
     for (let k = 0; k < 30; ++k) {
@@ -78,7 +91,7 @@ const ringChecks = [false, true].flatMap((forced) => states.map(([state, clicks]
       if (!box) continue;  // the focus left the page for the browser's own
       if (seen.includes(box.id)) break;
       seen.push(box.id);
-      const missing = whereTheRingIsMissing(before, await shot(page), box, 2);
+      const missing = whereTheRingIsMissing(before, await shot(page, around(box, 10, before)), box, 2);
       if (missing) problems.push(`${box.id}: ${missing}`);
     }
     if (seen.length === 0) throw new Error('the Tab key reached no control');
