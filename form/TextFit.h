@@ -37,7 +37,7 @@ struct GapForLetter {
 inline constexpr std::array GapsForLetters{GapForLetter{IdOf("Label3"), IdOf("Label9")},
                                            GapForLetter{IdOf("Label4"), IdOf("Label8")},
                                            GapForLetter{IdOf("Label5"), IdOf("Label7")}};
-inline constexpr int LetterClearance = 3;
+inline constexpr int LetterClearance = 2;
 
 // The words of a caption's first line before its gap for a letter (a run of
 // three blanks or more); empty for a caption without a letter.

@@ -83,19 +83,38 @@ const ringChecks = [false, true].flatMap((forced) => states.map(([state, clicks]
     await noRing(true);
     const before = await shot(page);
     await noRing(false);
-    const seen = [];
+    // Each control reached by Tab from the one before it (the first by
+    // Shift+Tab from the second), never by a Tab out of the page, which a
+    // headless Firefox does not let back in; a lone control shows its ring
+    // at a key pressed on it.
+    const ids = await page.evaluate(() => [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
+        .filter((e) => e.checkVisibility() && !e.closest('[inert]') && !e.disabled).map((e) => e.closest('.control').id));
+    if (ids.length === 0) throw new Error('no control can take the focus');
     const problems = [];
-    for (let k = 0; k < 30; ++k) {
-      await page.keyboard.press('Tab');
+    for (let k = 0; k < ids.length; ++k) {
+      const from = ids.length === 1 ? ids[0] : ids[k === 0 ? 1 : k - 1];
+      await page.evaluate((id) => {
+        const control = document.getElementById(id);
+        (control.querySelector('input') ?? control).focus();
+      }, from);
+      if (ids.length === 1) {
+        await page.keyboard.press('Shift');
+      } else if (k === 0) {
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+      } else {
+        await page.keyboard.press('Tab');
+      }
       const box = await focused(page);
-      if (!box) continue;  // the focus left the page for the browser's own
-      if (seen.includes(box.id)) break;
-      seen.push(box.id);
+      if (box?.id !== ids[k]) {
+        problems.push(`${ids[k]} not reached from ${from} (${box?.id})`);
+        continue;
+      }
       const missing = whereTheRingIsMissing(before, await shot(page, around(box, 10, before)), box, 2);
       if (missing) problems.push(`${box.id}: ${missing}`);
     }
-    if (seen.length === 0) throw new Error('the Tab key reached no control');
-    if (problems.length > 0) throw new Error(`${problems.join('; ')} (tabbed to ${seen.join(' ')})`);
+    if (problems.length > 0) throw new Error(`${problems.join('; ')} (of ${ids.join(' ')})`);
   }, undefined, forced ? {browsers: ['chromium']} : {}]));
 
 const clickCheck = ['a click on a control shows no ring round it', async (page) => {
