@@ -11,12 +11,31 @@
 #include "desktop/ErrorReport.h"
 #include "desktop/PaintBox.h"
 #include "desktop/VectorRegisters.h"
+#include "form/Form1Access.h"
 
 namespace stern {
 
 DesktopShell::DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls,
                            const Catalogue& texts)
-    : window_(window), controls_(controls), texts_(texts) {}
+    : window_(window), controls_(controls), texts_(texts), announcer_(&window) {
+    rest_.setSingleShot(true);
+    rest_.setInterval(ReadoutAnnouncementDelayMs);
+    QObject::connect(&rest_, &QTimer::timeout, &announcer_, [this] {
+        constexpr ControlId readout = IdOf("Label11");
+        const std::string text = static_cast<QLabel*>(Control(readout))->text().toStdString();
+        const std::string_view said = readout_.AtRest(text);
+        announcer_.Say(QString::fromUtf8(said.data(), qsizetype(said.size())));
+    });
+}
+
+void DesktopShell::SliderMoved() { rest_.start(); }
+
+void DesktopShell::AnnouncePanel(ControlId panel) {
+    // Queued behind the focus change, which the screen reader says first.
+    const std::string said = PanelAnnouncement(panel, texts_);
+    QTimer::singleShot(0, &announcer_,
+                       [this, words = QString::fromStdString(said)] { announcer_.Say(words); });
+}
 
 std::int32_t DesktopShell::SliderPosition(ControlId slider) const {
     return static_cast<QScrollBar*>(Control(slider))->value();
@@ -40,8 +59,14 @@ bool DesktopShell::IsChecked(ControlId checkBox) const {
 void DesktopShell::SetText(ControlId control, std::string_view text) {
     const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     if (auto* box = qobject_cast<QLineEdit*>(Control(control))) {
+        const bool changed = box->text() != shown;
         box->setText(shown);
         box->setCursorPosition(0);  // from the first digit
+        // A step of the slider that has the focus says its new value.
+        for (const SliderValueBox& pair : SliderValueBoxes) {
+            if (changed && pair.ValueBox == control && Control(pair.Slider)->hasFocus())
+                announcer_.Say(shown);
+        }
     } else {
         static_cast<QLabel*>(Control(control))->setText(shown);
     }
@@ -49,6 +74,13 @@ void DesktopShell::SetText(ControlId control, std::string_view text) {
 
 void DesktopShell::SetVisible(ControlId control, bool visible) {
     Control(control)->setVisible(visible);
+    if (control == IdOf("Label11")) {
+        const std::string text = static_cast<QLabel*>(Control(control))->text().toStdString();
+        const std::string_view said = readout_.Shown(visible, text);
+        announcer_.Say(QString::fromUtf8(said.data(), qsizetype(said.size())));
+    } else if (visible && Design(control).Kind == ControlKind::Panel) {
+        AnnouncePanel(control);
+    }
 }
 void DesktopShell::SetEnabled(ControlId control, bool enabled) {
     Control(control)->setEnabled(enabled);

@@ -2,8 +2,11 @@
 // What the window logic asks of Form1 (FormShell), done on the widgets that
 // TForm1 built from the layout table. It decides nothing.
 
+#include <QTimer>
 #include <array>
 
+#include "desktop/AccessibleControls.h"
+#include "form/Announcements.h"
 #include "form/FormShell.h"
 
 class QWidget;
@@ -31,12 +34,22 @@ class DesktopShell final : public FormShell {
     void ShowCopy(const OffscreenImage& image) override;
     void SceneRoutineStarts(SceneRoutine routine) override;
 
+    // A slider moved, by the user or the program: the readout is announced
+    // once the sliders have rested.
+    void SliderMoved();
+    // Announces what a screen reader says when `panel` shows (the info
+    // page's text, the tip's values), after the focus has moved into it.
+    void AnnouncePanel(ControlId panel);
+
   private:
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     QWidget& window_;
     const std::array<QWidget*, ControlCount>& controls_;
     const Catalogue& texts_;
+    Announcer announcer_;
+    ReadoutAnnouncer readout_;
+    QTimer rest_;
 };
 
 }  // namespace stern

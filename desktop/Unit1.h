@@ -47,12 +47,16 @@ class TForm1 : public QWidget, private Form1StartSteps {
     BackgroundPictures DecodeBackgrounds() override;
     void ConnectEvents() override;
     void WatchActivation() override;
+    // The window's activation: FormActivate, and the first time the
+    // announcement of the info page it opens with.
+    void Activated();
 
     const Catalogue& texts_ = UserCatalogue();
     std::array<QWidget*, ControlCount> controls_{};
     DesktopShell shell_{*this, controls_, texts_};
     std::unique_ptr<Form1Logic> logic_;
     bool watchingActivation_ = false;
+    bool announcedStart_ = false;
 };
 
 }  // namespace stern

@@ -1,6 +1,6 @@
 #pragma once
-// The texts only the web page shows: why it cannot start, the hint to turn
-// a narrow device, and what a screen reader announces from the readout.
+// The texts only the web page shows: why it cannot start and the hint to
+// turn a narrow device.
 // The texts are German sources (N_), shown in the user's language through
 // the catalogue.
 
@@ -37,11 +37,5 @@ inline constexpr const char* TurnDeviceHintClose =
 inline constexpr const char* TurnDeviceHintCloseCaption =
     "\u00D7";  // the button's multiplication sign
 inline constexpr const char* TurnDeviceHintName = N_("Hinweis");
-
-// The readout's lines ("Abweichung von den Messungen:", "3,0 mas", ...) as
-// one sentence per caption and value, as a screen reader says them:
-// "Abweichung von den Messungen: 3,0 mas. Masse des Schwarzen Lochs: 4,2
-// Mio. Sonnenmassen."
-std::string ReadoutAnnouncement(std::string_view readoutText);
 
 }  // namespace stern

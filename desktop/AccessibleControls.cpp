@@ -1,0 +1,105 @@
+#include "desktop/AccessibleControls.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "form/Form1Access.h"
+
+namespace stern {
+
+namespace {
+
+std::optional<ControlId> ControlOf(const QObject* object) {
+    return FindControl(object->objectName().toStdString());
+}
+
+// The value box that shows the slider's value, a sibling in its panel.
+const QLineEdit* ValueBoxOf(const QWidget* slider) {
+    const std::optional<ControlId> id = ControlOf(slider);
+    if (!id || !slider->parentWidget()) return nullptr;
+    for (const SliderValueBox& pair : SliderValueBoxes) {
+        if (pair.Slider != *id) continue;
+        const std::string_view name = Design(pair.ValueBox).Name;
+        return slider->parentWidget()->findChild<const QLineEdit*>(
+            QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+// A slider without a numeric value: Orca would say the position ("591"),
+// and Qt 6.4 cannot give it a value text. The value box's text is its
+// description, which Orca says after the name and role when the slider
+// takes the focus; its steps are announced (DesktopShell).
+class SliderAccessible final : public QAccessibleWidget {
+  public:
+    explicit SliderAccessible(QWidget* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            if (const QLineEdit* box = ValueBoxOf(widget())) return box->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The announcer's words as a notification of the window.
+class NotificationAccessible final : public QAccessibleObject {
+  public:
+    explicit NotificationAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer), announcer_(announcer) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer_->Window());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? announcer_->Words() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return {}; }
+
+  private:
+    Announcer* announcer_;
+};
+
+QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new NotificationAccessible(announcer);
+    // Every scroll bar of Form1 is a slider. A slider is asked for its
+    // interface when its start position is set, before it has its name.
+    if (auto* slider = qobject_cast<QScrollBar*>(object)) return new SliderAccessible(slider);
+    if (!object || !object->isWidgetType()) return nullptr;
+    const std::optional<ControlId> id = ControlOf(object);
+    if (id && Design(*id).Kind == ControlKind::Panel)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Form1Accessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {}
+
+void Announcer::Say(const QString& words) {
+    if (words.isEmpty() || !QAccessible::isActive()) return;
+    words_ = words;
+    // Shown anew for every announcement: a screen reader speaks a
+    // notification when it shows.
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace stern

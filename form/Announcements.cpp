@@ -1,0 +1,53 @@
+#include "form/Announcements.h"
+
+#include "form/Form1Access.h"
+
+namespace stern {
+
+std::string ReadoutAnnouncement(std::string_view readoutText) {
+    // Lines in pairs: a caption ending in ':' and its value.
+    std::string said;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start <= readoutText.size(); ++line) {
+        std::size_t end = readoutText.find('\n', start);
+        if (end == std::string_view::npos) end = readoutText.size();
+        const std::string_view text = readoutText.substr(start, end - start);
+        start = end + 1;
+        if (text.empty()) continue;
+        if (!said.empty()) said += ' ';
+        said += text;
+        if (line % 2 == 1 && text.back() != '.') said += '.';
+    }
+    return said;
+}
+
+std::string_view ReadoutAnnouncer::Shown(bool shown, std::string_view readoutText) {
+    const bool appears = shown && !shown_;
+    shown_ = shown;
+    if (!appears) return {};
+    announced_.clear();  // said again although the words are the same
+    return Say(readoutText);
+}
+
+std::string_view ReadoutAnnouncer::AtRest(std::string_view readoutText) {
+    if (!shown_) return {};
+    return Say(readoutText);
+}
+
+std::string_view ReadoutAnnouncer::Say(std::string_view readoutText) {
+    std::string said = ReadoutAnnouncement(readoutText);
+    if (said.empty() || said == announced_) return {};
+    announced_ = std::move(said);
+    return announced_;
+}
+
+std::string PanelAnnouncement(ControlId panel, const Catalogue& texts) {
+    for (const AccessibleText& text : AccessibleTexts(texts)) {
+        const std::optional<ControlId> parent = ParentOf(text.Control);
+        if (parent && *parent == panel && Design(text.Control).Kind == ControlKind::Picture)
+            return text.Description;
+    }
+    return {};
+}
+
+}  // namespace stern
