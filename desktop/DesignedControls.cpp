@@ -153,7 +153,8 @@ void ApplyDesign(QWidget* control, const ControlDesign& design) {
     if (!design.VisibleAtStart) control->hide();
 }
 
-QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
+QFont FitFontToWidth(QFont font, const QStringList& lines, int width, const QString& beforeLetter,
+                     int roomBeforeLetter) {
     font.setStretch(QFont::Unstretched);
     const auto widest = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
@@ -162,14 +163,21 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
             result = std::max(result, metrics.horizontalAdvance(line));
         return result;
     };
+    const auto before = [&](const QFont& candidate) {
+        return beforeLetter.isEmpty() ? 0.0
+                                      : QFontMetricsF(candidate).horizontalAdvance(beforeLetter);
+    };
     const qreal natural = widest(font);
     if (natural <= 0.0) return font;
-    int stretch = FitStretchPercent(natural, width);
+    int stretch = FitStretchPercent(natural, width, before(font), roomBeforeLetter);
     // Glyph advances are rounded after stretching, so the estimate may still
     // be a little too wide.
     for (;;) {
         font.setStretch(stretch);
-        if (stretch <= NarrowestStretch || widest(font) <= width) break;
+        if (stretch <= NarrowestStretch ||
+            (widest(font) <= width && before(font) <= roomBeforeLetter)) {
+            break;
+        }
         --stretch;
     }
     if (stretch == 100) font.setStretch(QFont::Unstretched);
@@ -177,9 +185,14 @@ QFont FitFontToWidth(QFont font, const QStringList& lines, int width) {
 }
 
 void FitTextsToWidth(QWidget* control, ControlId id, const QStringList& texts, double scale) {
-    const int room =
-        scale == 1.0 ? TextRoom(id) : static_cast<int>(std::floor(TextRoom(id) * scale));
-    control->setFont(FitFontToWidth(control->font(), texts, room));
+    const auto scaled = [scale](int room) {
+        return scale == 1.0 ? room : static_cast<int>(std::floor(room * scale));
+    };
+    const std::string first = texts.isEmpty() ? std::string() : texts.first().toStdString();
+    const std::string_view words = WordsBeforeLetter(id, first);
+    control->setFont(FitFontToWidth(control->font(), texts, scaled(TextRoom(id)),
+                                    QString::fromUtf8(words.data(), qsizetype(words.size())),
+                                    scaled(RoomBeforeLetter(id))));
 }
 
 QFont ScaledFont(const FontDesign& design, double scale) {

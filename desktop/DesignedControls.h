@@ -30,8 +30,10 @@ QWidget* MakeControl(const ControlDesign& design, QWidget* parent, const QImage&
 void ApplyDesign(QWidget* control, const ControlDesign& design);
 
 // The font condensed or widened (within limits) so that the widest of the
-// lines just fits `width` pixels.
-QFont FitFontToWidth(QFont font, const QStringList& lines, int width);
+// lines just fits `width` pixels, and the words before a Greek letter's gap,
+// where there is one, fit theirs (form/TextFit.h).
+QFont FitFontToWidth(QFont font, const QStringList& lines, int width,
+                     const QString& beforeLetter = {}, int roomBeforeLetter = 0);
 // Condenses or widens a label's or value box's font so that `texts` fit
 // the room its row of the layout table gives them, drawn `scale` logical
 // pixels per layout pixel.

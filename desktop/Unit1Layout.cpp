@@ -8,6 +8,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "desktop/DesignedControls.h"
+#include "desktop/FocusRing.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "desktop/Unit1.h"
@@ -97,9 +98,12 @@ void TForm1::DescribeControls() {
         if (text.DescriptionAsTooltip)
             control->setToolTip(QString::fromStdString(text.Description));
     }
-    for (std::size_t k = 1; k < TabOrder.size(); ++k) {
-        setTabOrder(Control(TabOrder[k - 1]), Control(TabOrder[k]));
+    std::array<QWidget*, TabOrder.size()> focusable{};
+    for (std::size_t k = 0; k < TabOrder.size(); ++k) {
+        focusable[k] = Control(TabOrder[k]);
+        if (k > 0) setTabOrder(focusable[k - 1], focusable[k]);
     }
+    new FocusRing(*this, focusable);  // owned by the window
 }
 
 }  // namespace stern

@@ -59,7 +59,8 @@ std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts) {
     // reads "3,0 mas" and "4,2 Mio. Sonnenmassen", not a fixed title.
     result.push_back({IdOf("Label11"), {}, std::string(texts(ReadoutDescription)), true});
     result.push_back({IdOf("Image3"), std::string(texts(N_("Info"))),
-                      std::string(texts(InfoTitle)) + ". " + InfoParagraphText(texts)});
+                      std::string(texts(InfoTitle)) + ". " + InfoParagraphText(texts) + " " +
+                          InfoReadoutText(texts)});
     result.push_back({IdOf("Image4"), std::string(texts(N_("Tipp"))), TipText(texts)});
     // The panels are the window's groups, named by what they hold.
     add(IdOf("Panel1"), N_("Eigenschaften der Ellipse"));

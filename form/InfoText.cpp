@@ -20,11 +20,20 @@ const char* const InfoParagraphHtml =
        "<b>ge&shy;schicktes Probieren</b>: Du passt eine <b>Modell-Ellipse</b> so lange an, "
        "bis sie mit der <b>S2-Ellipse</b> zur Deckung kommt.");
 
-std::string InfoParagraphText(const Catalogue& texts) {
-    // The paragraph holds only <b>, </b> and &shy;: drop the tags and the
+const char* const InfoReadoutHtml =
+    N_("Sind beide Ellipsen eingeschaltet, zeigt das Programm unter den Schaltern die "
+       "<b>Abweichung von den Messungen</b>: den mittleren Abstand der gemessenen Positionen "
+       "von der Modell-Ellipse in Milli&shy;bogen&shy;sekunden (1 mas ist ein Tausendstel "
+       "einer Bogen&shy;sekunde). Dazu die <b>Masse des Schwarzen Lochs</b>, die nach dem "
+       "dritten kepler&shy;schen Gesetz aus der großen Halbachse, der Entfernung des "
+       "Galak&shy;tischen Zentrums und der Umlaufzeit von S2 folgt.");
+
+namespace {
+
+std::string PlainText(std::string_view html) {
+    // The paragraphs hold only <b>, </b> and &shy;: drop the tags and the
     // soft hyphens, keep everything else as it is.
     constexpr std::string_view SoftHyphen = "&shy;";
-    const std::string_view html = texts(InfoParagraphHtml);
     std::string text;
     text.reserve(html.size());
     for (std::size_t k = 0; k < html.size();) {
@@ -39,5 +48,13 @@ std::string InfoParagraphText(const Catalogue& texts) {
     }
     return text;
 }
+
+}  // namespace
+
+std::string InfoParagraphText(const Catalogue& texts) {
+    return PlainText(texts(InfoParagraphHtml));
+}
+
+std::string InfoReadoutText(const Catalogue& texts) { return PlainText(texts(InfoReadoutHtml)); }
 
 }  // namespace stern

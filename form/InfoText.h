@@ -16,8 +16,13 @@ inline constexpr const char* InfoTitle = N_("Anpassung der S2-Ellipse");
 // markup or entity, in any language.
 extern const char* const InfoParagraphHtml;
 
-// The paragraph in the language of `texts` as plain text, without markup and
+// The paragraph after it, in the same markup: what the readout under the
+// switches shows and where its numbers come from.
+extern const char* const InfoReadoutHtml;
+
+// The paragraphs in the language of `texts` as plain text, without markup and
 // soft hyphens.
 std::string InfoParagraphText(const Catalogue& texts = SourceCatalogue());
+std::string InfoReadoutText(const Catalogue& texts = SourceCatalogue());
 
 }  // namespace stern

@@ -67,6 +67,11 @@ inline constexpr Colour SliderThumbBottom = Rgb(132, 148, 166);
 inline constexpr Colour MessageTitle = Rgb(100, 118, 139);
 inline constexpr Colour TextOnDark = White;
 inline constexpr Colour DetailText = SliderArrowMark;
+// The keyboard focus: a ring round the focused control's outer edge, over
+// its neighbours. White stands out at least 3 : 1 from the panels' greys
+// and from every control's frame it runs along, and so from the pixels it
+// covers.
+inline constexpr Colour FocusRing = White;
 
 // Sizes in layout pixels. The page's slider has an arrow button of this
 // width at each end (Fusion's are 14 wide), and the thumb has the least
@@ -76,6 +81,8 @@ inline constexpr int SliderThumbLength = 26;
 inline constexpr int CheckBoxSize = 13;
 inline constexpr int FrameWidth = 1;
 inline constexpr int CornerRadius = 2;
+// The focus ring's width, the least that a low-vision user is sure to see.
+inline constexpr int FocusRingWidth = 2;
 
 // Every colour and size the page's style sheet uses, by its name there.
 struct StyleColour {
@@ -92,6 +99,7 @@ inline constexpr std::array Colours{
     StyleColour{"window-text", WindowText},
     StyleColour{"highlight", Highlight},
     StyleColour{"base", Base},
+    StyleColour{"text", Text},
     StyleColour{"disabled-text", DisabledText},
     StyleColour{"light", Light},
     StyleColour{"dark", Dark},
@@ -112,6 +120,7 @@ inline constexpr std::array Colours{
     StyleColour{"message-title", MessageTitle},
     StyleColour{"text-on-dark", TextOnDark},
     StyleColour{"detail-text", DetailText},
+    StyleColour{"focus-ring", FocusRing},
 };
 
 inline constexpr std::array Sizes{
@@ -120,6 +129,7 @@ inline constexpr std::array Sizes{
     StyleSize{"check-box-size", CheckBoxSize},
     StyleSize{"frame-width", FrameWidth},
     StyleSize{"corner-radius", CornerRadius},
+    StyleSize{"focus-ring-width", FocusRingWidth},
 };
 
 }  // namespace slate

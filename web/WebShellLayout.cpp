@@ -360,23 +360,47 @@ void WebShell::Announce() {
 // --- Fitting texts and the page -------------------------------------------------
 
 void WebShell::FitTexts() {
-    // The stand-in font scaled continuously by the shared rule.
+    // The stand-in font scaled continuously by the shared rule, measured
+    // with the letter and word spacing the user's style sheet may set.
     val canvas = CreateElement("canvas");
     val measure = canvas.call<val>("getContext", std::string("2d"));
+    val window = val::global("window");
+    const auto spacing = [](const val& style, const char* property) {
+        const std::string value = style[property].as<std::string>();
+        return value == "normal" ? std::string("0px") : value;
+    };
     for (std::size_t k = 0; k < ControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const std::vector<std::string> texts = TextsToFit(id, *texts_);
-        if (texts.empty()) continue;
-        measure.set("font", CssFont(EffectiveFont(id)));
-        double widest = 0.0;
-        for (std::string_view text : texts) {
-            widest =
-                std::max(widest, measure.call<val>("measureText", Str(text))["width"].as<double>());
-        }
-        if (widest <= 0.0) continue;
-        const double stretch = FitStretch(widest, TextRoom(id));
+        // A label's lines, as the user's line height may set them, and a
+        // text to fit: the Greek letters have only the first.
+        if (texts.empty() && Design(id).Kind != ControlKind::Label) continue;
         val text = Element(id).call<val>("querySelector", std::string("span"));
-        SetStyle(text, "transform", "scaleX(" + std::to_string(stretch) + ")");
+        const val style = window.call<val>("getComputedStyle", text);
+        double stretch = 1.0;
+        if (!texts.empty()) {
+            measure.set("font", CssFont(EffectiveFont(id)));
+            measure.set("letterSpacing", spacing(style, "letterSpacing"));
+            measure.set("wordSpacing", spacing(style, "wordSpacing"));
+            double widest = 0.0;
+            for (std::string_view line : texts) {
+                widest = std::max(
+                    widest, measure.call<val>("measureText", Str(line))["width"].as<double>());
+            }
+            if (widest <= 0.0) continue;
+            const std::string_view words = WordsBeforeLetter(id, texts.front());
+            const double before =
+                words.empty() ? 0.0
+                              : measure.call<val>("measureText", Str(words))["width"].as<double>();
+            stretch = FitStretch(widest, TextRoom(id), before, RoomBeforeLetter(id));
+        }
+        // Lines taller than the label are flattened into it.
+        const double flatten = FitHeight(text["offsetHeight"].as<int>(), Design(id).Place.Height);
+        if (texts.empty() && flatten >= 1.0) continue;
+        SetStyle(text, "transform",
+                 flatten < 1.0
+                     ? "scale(" + std::to_string(stretch) + ", " + std::to_string(flatten) + ")"
+                     : "scaleX(" + std::to_string(stretch) + ")");
     }
 }
 

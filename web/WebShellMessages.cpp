@@ -76,6 +76,7 @@ void WebShell::Close() {
         SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
     form_.set("inert", true);
     form_.set("hidden", true);
+    ShowTurnHint(false);  // it goes with the program
     val end = CreateElement("main");
     end.set("id", std::string("EndPage"));
     AddClass(end, "end-page");

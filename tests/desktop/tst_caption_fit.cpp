@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 
 #include "desktop/DesignedControls.h"
@@ -77,6 +80,30 @@ qreal GermanCondensation() {
     return strongest;
 }
 
+// Where the painted text ends, in layout pixels from its left edge, on a
+// screen of `scale` device pixels per layout pixel: the right edge of its
+// rightmost inked device pixel.
+qreal InkRight(const QFont& font, const QString& text, qreal scale) {
+    const QFontMetricsF metrics(font);
+    const QSize size(qCeil((metrics.horizontalAdvance(text) + 2 * font.pixelSize()) * scale),
+                     qCeil(metrics.height() * scale));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(0, metrics.ascent()), text);
+    }
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) > 64) return (x + 1) / scale;
+        }
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 class CaptionFit : public QObject {
@@ -121,17 +148,16 @@ class CaptionFit : public QObject {
     }
 
     // The Greek letters are labels of their own, over a run of blanks in the
-    // caption beside them; the words must end before the letter and go on
+    // caption beside them; the words must end before the letter with a
+    // visible space, as painted at every scale of the screen, and go on
     // after it, with the font as the program fits it.
     void greekLettersStayInTheirGaps_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("omega") << "Label3"
-                               << "Label9";
-        QTest::newRow("i") << "Label4"
-                           << "Label8";
-        QTest::newRow("Omega") << "Label5"
-                               << "Label7";
+        for (const GapForLetter& gap : GapsForLetters) {
+            QTest::newRow(Design(gap.Letter).Name.data())
+                << FromUtf8(Design(gap.Caption).Name) << FromUtf8(Design(gap.Letter).Name);
+        }
     }
     void greekLettersStayInTheirGaps() {
         QFETCH(QString, caption);
@@ -141,19 +167,28 @@ class CaptionFit : public QObject {
         const Bounds letterPlace = Design(*FindControl(letter.toStdString())).Place;
         for (const Catalogue& texts : Catalogues()) {
             const QStringList lines = Lines(TextsToFit(captionId, texts));
-            const QFont font =
-                FitFontToWidth(DesignedFont(EffectiveFont(captionId)), lines, place.Width);
-            const QFontMetricsF metrics(font);
             const QString& line = lines.first();  // the letter is on the first line
-            const qsizetype gap = line.indexOf(QStringLiteral("   "));
-            QVERIFY2(gap > 0, qPrintable(line));
-            qsizetype resumes = gap;
+            const std::string first = line.toStdString();
+            const QString words = FromUtf8(WordsBeforeLetter(captionId, first));
+            QVERIFY2(!words.isEmpty() && words.size() < line.size(), qPrintable(line));
+            const QFont font = FitFontToWidth(DesignedFont(EffectiveFont(captionId)), lines,
+                                              place.Width, words, RoomBeforeLetter(captionId));
+            const QFontMetricsF metrics(font);
+            qsizetype resumes = words.size();
             while (resumes < line.size() && line[resumes] == QLatin1Char(' ')) ++resumes;
-            const qreal wordsEnd = place.Left + metrics.horizontalAdvance(line.left(gap));
             const qreal wordsResume = place.Left + metrics.horizontalAdvance(line.left(resumes));
             const QString where = QStringLiteral("%1 in %2").arg(line, FromUtf8(texts.Language));
-            QVERIFY2(wordsEnd <= letterPlace.Left, qPrintable(where));
             QVERIFY2(wordsResume >= letterPlace.Left + letterPlace.Width, qPrintable(where));
+            for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+                const qreal inkEnd = place.Left + InkRight(font, words, scale);
+                QVERIFY2(inkEnd <= letterPlace.Left - 1,
+                         qPrintable(QStringLiteral("%1 at %2: the words end at %3, the letter "
+                                                   "begins at %4")
+                                        .arg(where)
+                                        .arg(scale)
+                                        .arg(inkEnd)
+                                        .arg(letterPlace.Left)));
+            }
         }
     }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "RecordingShell.h"
 #include "form/ChooseLanguage.h"
@@ -128,6 +129,25 @@ TEST(EnglishTexts, TipInfoAndReadout) {
     EXPECT_EQ(TextsToFit(IdOf("Label11"), English()),
               (std::vector<std::string>{"Deviation from measurements:", "Mass of the black hole:",
                                         "0,000029 million solar masses", "8888 mas"}));
+}
+
+// The readout explained where a tablet shows it too: in the info page's text.
+TEST(Form1Texts, InfoExplainsTheReadout) {
+    for (const auto& [language, texts, words] :
+         {std::tuple{"German", &SourceCatalogue(),
+                     std::vector<std::string>{"Abweichung von den Messungen",
+                                              "1 mas ist ein Tausendstel einer "
+                                              "Bogensekunde",
+                                              "Masse des Schwarzen Lochs", "Umlaufzeit"}},
+          std::tuple{"English", &English(),
+                     std::vector<std::string>{"deviation from measurements",
+                                              "1 mas is a thousandth of an arcsecond",
+                                              "mass of the black hole", "orbital period"}}}) {
+        const std::string text = InfoReadoutText(*texts);
+        EXPECT_EQ(text.find_first_of("<&"), std::string::npos) << language;
+        for (const std::string& word : words)
+            EXPECT_NE(text.find(word), std::string::npos) << language << ": " << word;
+    }
 }
 
 // The page's own texts: a failed start and the turn hint.

@@ -24,11 +24,15 @@ import {parseArgs} from 'node:util';
 import {PNG} from 'pngjs';
 import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
+import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {listenerChecks} from './listener-checks.mjs';
+import {printChecks} from './print-checks.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
+import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {turnHintChecks} from './turn-hint-checks.mjs';
 import {zoomChecks} from './zoom-checks.mjs';
 
 const {values: options} = parseArgs({
@@ -471,7 +475,8 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks, ...listenerChecks, ...zoomChecks];
+  ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...stormChecks, ...languageChecks,
+  ...listenerChecks, ...zoomChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

@@ -5,7 +5,14 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
+
+// A screenshot's PNG bytes as RGBA pixels.
+export function decodePng(bytes) {
+  const {width, height, data} = PNG.sync.read(Buffer.from(bytes));
+  return {width, height, pixels: data};
+}
 
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 

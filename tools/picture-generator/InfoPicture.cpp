@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "Fonts.h"
 #include "MeasuredOrbitPlot.h"
@@ -28,16 +30,24 @@ void DrawText(QPainter& painter, const Catalogue& texts) {
     painter.drawLine(QPointF(Left, 70.5), QPointF(Left + Width, 70.5));
 
     QTextDocument document;
-    document.setDefaultFont(PictureFont(14));
+    document.setDefaultFont(PictureFont(13));
     document.setDocumentMargin(0.0);
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
-    document.setHtml(QStringLiteral("<p style=\"line-height: 155%; color: #1e1e1e\">") +
-                     QString::fromUtf8(texts(InfoParagraphHtml)) + QStringLiteral("</p>"));
+    // The task, then what the readout shows, a paragraph of its own.
+    const QString paragraph = QStringLiteral("<p style=\"line-height: 135%; color: #1e1e1e\">");
+    document.setHtml(paragraph + QString::fromUtf8(texts(InfoParagraphHtml)) +
+                     QStringLiteral("</p>") + paragraph +
+                     QString::fromUtf8(texts(InfoReadoutHtml)) + QStringLiteral("</p>"));
     document.setTextWidth(Width);
+    // The text ends a margin above the page's bottom, in every language.
+    constexpr double Top = 90.0, Bottom = 650.0 - 24.0;
+    if (Top + document.size().height() > Bottom)
+        throw std::runtime_error("the info text in " + std::string(texts.Language) +
+                                 " is longer than its page");
     painter.save();
-    painter.translate(Left, 90.0);
+    painter.translate(Left, Top);
     document.drawContents(&painter);
     painter.restore();
 }
