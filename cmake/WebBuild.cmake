@@ -2,9 +2,10 @@
 #
 # - A failing range or overflow check is a C++ throw that the handler in
 #   progress catches; without -fexceptions Emscripten aborts at the throw.
-# - The .wasm is embedded in the .js (SINGLE_FILE): node 20 takes a separately
-#   loaded .wasm for a browser's fetch and fails, and the page is one file
-#   anyway.
+# - The programs run under node (the tests, the scene dump, the benchmark)
+#   carry their .wasm inside the .js (SINGLE_FILE): node 20 takes a
+#   separately loaded .wasm for a browser's fetch and fails. The page links
+#   its module as a file of its own and holds its bytes (web/CMakeLists.txt).
 # - The scene's rasters and the tests' fixtures outgrow the default memory.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

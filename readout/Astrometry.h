@@ -1,9 +1,7 @@
 #pragma once
 // The measured positions of S2 and where they fall on the program's pixels.
 
-#include <istream>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace stern {
 
@@ -12,20 +10,14 @@ namespace stern {
 enum class MeasurementSeries { NttGemini, Vlt, Keck };
 
 struct AstrometricPoint {
-    double Epoch = 0.0;        // year
-    double RaMas = 0.0;        // offset from Sgr A* in right ascension, mas, East positive
-    double RaErrorMas = 0.0;   // 1 sigma
-    double DecMas = 0.0;       // offset in declination, mas, North positive
-    double DecErrorMas = 0.0;  // 1 sigma
-    std::string Telescope;     // NTT, GEMINI, VLT or Keck
+    double Epoch = 0.0;          // year
+    double RaMas = 0.0;          // offset from Sgr A* in right ascension, mas, East positive
+    double RaErrorMas = 0.0;     // 1 sigma
+    double DecMas = 0.0;         // offset in declination, mas, North positive
+    double DecErrorMas = 0.0;    // 1 sigma
+    std::string_view Telescope;  // NTT, GEMINI, VLT or Keck
     MeasurementSeries Series = MeasurementSeries::NttGemini;
 };
-
-// Reads the data file: '#' starts a comment line, every other non-empty line
-// holds epoch, dRA, eRA, dDec, eDec and the telescope. Throws
-// std::runtime_error naming the line when a line does not parse or names an
-// unknown telescope.
-std::vector<AstrometricPoint> ReadAstrometry(std::istream& in);
 
 // A position in the pixels of the drawing area, not rounded.
 struct ScenePoint {

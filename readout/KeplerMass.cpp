@@ -5,12 +5,16 @@
 
 namespace stern {
 
-double KeplerMass(long double semiMajorAxisArcsec) {
+double KeplerMass(long double semiMajorAxisArcsec, long double distanceParsec,
+                  long double periodYears) {
     using Real = long double;
-    const double semiMajorAxisAu =
-        static_cast<double>(semiMajorAxisArcsec * GalacticCentreDistanceParsec);
+    const double semiMajorAxisAu = static_cast<double>(semiMajorAxisArcsec * distanceParsec);
     const Real a = semiMajorAxisAu;
-    return static_cast<double>(a * a * a / (OrbitalPeriodYears * OrbitalPeriodYears));
+    return static_cast<double>(a * a * a / (periodYears * periodYears));
+}
+
+double KeplerMass(long double semiMajorAxisArcsec) {
+    return KeplerMass(semiMajorAxisArcsec, GalacticCentreDistanceParsec, OrbitalPeriodYears);
 }
 
 double KeplerMass(const OrbitState& state) {

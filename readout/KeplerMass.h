@@ -18,6 +18,11 @@ inline constexpr long double OrbitalPeriodYears = 16.0455L;           // P
 // In solar masses.
 double KeplerMass(long double semiMajorAxisArcsec);
 
+// The same with the student's own distance R0 in parsecs and period P in
+// years, as the time view takes them.
+double KeplerMass(long double semiMajorAxisArcsec, long double distanceParsec,
+                  long double periodYears);
+
 // The mass for the model's semi-major axis, taken from the number the value
 // box Edit2 shows (0,0236 a, 15 significant digits).
 double KeplerMass(const OrbitState& state);

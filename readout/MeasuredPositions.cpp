@@ -4,9 +4,9 @@ namespace stern {
 
 MeasuredPositions LoadMeasuredPositions() {
     MeasuredPositions positions;
-    const std::array<SkyOffset, MeasuredPositionCount>& offsets = MeasuredSkyOffsets();
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        positions.Points[k] = SkyOffsetToScene(offsets[k].RaMas, offsets[k].DecMas);
+    const std::span<const AstrometricPoint, MeasuredPositionCount> measured = MeasuredAstrometry();
+    for (std::size_t k = 0; k < measured.size(); ++k) {
+        positions.Points[k] = SkyOffsetToScene(measured[k].RaMas, measured[k].DecMas);
     }
     return positions;
 }

@@ -7,14 +7,13 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 #include "PixelColour.h"
 #include "assets/BuiltInPictures.h"
 #include "assets/SolutionOrbit.h"
 #include "orbit/Constants.h"
-#include "readout/Astrometry.h"
+#include "readout/MeasuredTables.h"
 
 namespace stern {
 namespace {
@@ -38,13 +37,10 @@ class ObservedOrbitPictureTest : public testing::Test {
     static void SetUpTestSuite() {
         Picture = new QImage(LoadBuiltInPicture(BuiltInPicture::ObservedOrbit));
         Polyline = new std::vector<PixelPoint>(SolutionPolyline());
-        std::ifstream data(STERN_ASTROMETRY_FILE);
-        Points = new std::vector<AstrometricPoint>(ReadAstrometry(data));
     }
     static void TearDownTestSuite() {
         delete Picture;
         delete Polyline;
-        delete Points;
     }
 
     // Whether some pixel within `radius` of (x, y) shows `colour`.
@@ -60,7 +56,6 @@ class ObservedOrbitPictureTest : public testing::Test {
 
     static inline QImage* Picture = nullptr;
     static inline std::vector<PixelPoint>* Polyline = nullptr;
-    static inline std::vector<AstrometricPoint>* Points = nullptr;
 };
 
 // A pixel counts as curve where it holds at least this much of the cyan.
@@ -126,8 +121,7 @@ TEST_F(ObservedOrbitPictureTest, NothingElseIsDrawnInBlack) {
 }
 
 TEST_F(ObservedOrbitPictureTest, EveryMeasurementHasItsMarkerWhereTheMappingPutsIt) {
-    ASSERT_EQ(Points->size(), std::size_t(96));
-    for (const AstrometricPoint& p : *Points) {
+    for (const AstrometricPoint& p : MeasuredAstrometry()) {
         const ScenePoint s = SkyOffsetToScene(p.RaMas, p.DecMas);
         EXPECT_TRUE(ColourNear(int(std::lround(s.X)), int(std::lround(s.Y)), 1.5,
                                SeriesColour(p.Series), 0.8))
@@ -139,7 +133,7 @@ TEST_F(ObservedOrbitPictureTest, ModelAtTheSolutionFitsTheMeasurements) {
     // The measurements scatter by about 3 mas (7.6 pixels) about the orbit;
     // a wrong sign or scale in the mapping would put them tens of pixels off.
     std::vector<double> distances;
-    for (const AstrometricPoint& p : *Points) {
+    for (const AstrometricPoint& p : MeasuredAstrometry()) {
         const ScenePoint s = SkyOffsetToScene(p.RaMas, p.DecMas);
         distances.push_back(DistanceToPolyline(*Polyline, s.X, s.Y));
     }

@@ -27,6 +27,18 @@ TEST(KeplerMass, AtTheShownSemiMajorAxisEqualsTheHandComputedValues) {
     }
 }
 
+TEST(KeplerMass, WithTheStudentsDistanceAndPeriod) {
+    // (0,124608 R0)^3 / 15,9^2 at the tip's axis, by hand.
+    struct Case {
+        long double DistanceParsec;
+        double Expected;
+    } const cases[] = {{8000.0L, 3918442.5958}, {7000.0L, 2625050.4109}, {9000.0L, 5579188.7741}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(KeplerMass(0.124608L, c.DistanceParsec, 15.9L), c.Expected, c.Expected * 1e-9)
+            << c.DistanceParsec;
+    }
+}
+
 TEST(KeplerMass, GrowsWithTheCubeOfTheAxis) {
     EXPECT_NEAR(KeplerMass(0.2L) / KeplerMass(0.1L), 8.0, 1e-12);
     EXPECT_DOUBLE_EQ(KeplerMass(0.0L), 0.0);

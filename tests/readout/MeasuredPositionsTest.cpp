@@ -1,39 +1,75 @@
-// The embedded table is the data file, and its positions sit where the
-// observed-orbit picture places its markers.
+// The compiled-in table is the published one, and its positions sit where
+// the observed-orbit picture places its markers.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "readout/MeasuredPositions.h"
-#include "readout/MeasuredPositionsText.h"
 
 namespace stern {
 namespace {
 
-TEST(MeasuredPositionsText, IsTheDataFileWithItsCitation) {
-    std::ifstream file(STERN_ASTROMETRY_FILE, std::ios::binary);
-    ASSERT_TRUE(file) << STERN_ASTROMETRY_FILE;
-    std::ostringstream content;
-    content << file.rdbuf();
-    EXPECT_EQ(MeasuredPositionsText(), content.str());
-    EXPECT_NE(MeasuredPositionsText().find("Gillessen"), std::string_view::npos);
+TEST(MeasuredAstrometry, HoldsTheNinetySixEpochsOfThePaper) {
+    std::map<std::string_view, int> perTelescope;
+    for (const AstrometricPoint& p : MeasuredAstrometry()) ++perTelescope[p.Telescope];
+    const std::map<std::string_view, int> expected{
+        {"NTT", 11}, {"GEMINI", 1}, {"VLT", 58}, {"Keck", 26}};
+    EXPECT_EQ(perTelescope, expected);
+    const auto [first, last] = std::minmax_element(
+        MeasuredAstrometry().begin(), MeasuredAstrometry().end(),
+        [](const AstrometricPoint& a, const AstrometricPoint& b) { return a.Epoch < b.Epoch; });
+    EXPECT_DOUBLE_EQ(first->Epoch, 1992.224);
+    EXPECT_DOUBLE_EQ(last->Epoch, 2009.606);
 }
 
-TEST(LoadMeasuredPositions, MapsEveryRowAsThePictureDoes) {
-    std::ifstream file(STERN_ASTROMETRY_FILE);
-    const std::vector<AstrometricPoint> rows = ReadAstrometry(file);
-    const MeasuredPositions measured = LoadMeasuredPositions();
-    ASSERT_EQ(rows.size(), measured.Points.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const ScenePoint expected = SkyOffsetToScene(rows[k].RaMas, rows[k].DecMas);
-        EXPECT_EQ(measured.Points[k].X, expected.X) << k;
-        EXPECT_EQ(measured.Points[k].Y, expected.Y) << k;
+TEST(MeasuredAstrometry, KeepsEveryColumnOfTheFirstAndLastRow) {
+    struct Row {
+        std::size_t Index;
+        AstrometricPoint Expected;
+    };
+    const Row rows[] = {
+        {0, {1992.224, -6.4, 4.6, 172.0, 4.7, "NTT", MeasurementSeries::NttGemini}},
+        {MeasuredPositionCount - 1,
+         {2007.612, -6.9, 0.8, 173.5, 0.7, "Keck", MeasurementSeries::Keck}},
+    };
+    for (const Row& row : rows) {
+        const AstrometricPoint& p = MeasuredAstrometry()[row.Index];
+        EXPECT_EQ(p.Epoch, row.Expected.Epoch) << row.Index;
+        EXPECT_EQ(p.RaMas, row.Expected.RaMas) << row.Index;
+        EXPECT_EQ(p.RaErrorMas, row.Expected.RaErrorMas) << row.Index;
+        EXPECT_EQ(p.DecMas, row.Expected.DecMas) << row.Index;
+        EXPECT_EQ(p.DecErrorMas, row.Expected.DecErrorMas) << row.Index;
+        EXPECT_EQ(p.Telescope, row.Expected.Telescope) << row.Index;
+        EXPECT_EQ(p.Series, row.Expected.Series) << row.Index;
     }
-    // The first epoch, 1992.224: 6.4 mas West and 172.0 mas North of Sgr A*.
-    EXPECT_NEAR(measured.Points[0].X, 542.0 + 6.4 * 60.0 / 23.6, 1e-9);
-    EXPECT_NEAR(measured.Points[0].Y, 493.0 - 172.0 * 60.0 / 23.6, 1e-9);
+}
+
+TEST(MeasuredAstrometry, ShowsTheGeminiEpochWithTheNttSeries) {
+    const std::map<std::string_view, MeasurementSeries> expected{
+        {"NTT", MeasurementSeries::NttGemini},
+        {"GEMINI", MeasurementSeries::NttGemini},
+        {"VLT", MeasurementSeries::Vlt},
+        {"Keck", MeasurementSeries::Keck}};
+    for (const AstrometricPoint& p : MeasuredAstrometry())
+        EXPECT_EQ(p.Series, expected.at(p.Telescope)) << p.Epoch;
+}
+
+TEST(LoadMeasuredPositions, PlacesTheFirstAndLastRowAsThePictureDoes) {
+    // 60 pixels are 23.6 mas; East to the left, North up, the black hole on (542, 493).
+    struct Case {
+        std::size_t Index;
+        double RaMas;
+        double DecMas;
+    };
+    const Case cases[] = {{0, -6.4, 172.0}, {MeasuredPositionCount - 1, -6.9, 173.5}};
+    const MeasuredPositions measured = LoadMeasuredPositions();
+    for (const Case& c : cases) {
+        EXPECT_NEAR(measured.Points[c.Index].X, 542.0 - c.RaMas * 60.0 / 23.6, 1e-9) << c.Index;
+        EXPECT_NEAR(measured.Points[c.Index].Y, 493.0 - c.DecMas * 60.0 / 23.6, 1e-9) << c.Index;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The readout's values and text against an independent computation: the
-// data file read here, its own mapping to pixels, the redraw's vertices,
+// measured offsets mapped to pixels here, the redraw's vertices,
 // and distances in extended precision.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "../scene/SceneFixture.h"
 #include "SliderSets.h"
 #include "orbit/ProjectOrbitPoint.h"
+#include "readout/MeasuredTables.h"
 #include "readout/Readout.h"
 #include "scene/OrbitPolyline.h"
 #include "scene/RedrawScene.h"
@@ -26,8 +26,7 @@ using Real = long double;
 // The mean distance of the measured positions from the drawn orbit, in mas,
 // computed the slow and plain way.
 Real IndependentDeviationMas(const SliderPositions& positions) {
-    std::ifstream file(STERN_ASTROMETRY_FILE);
-    const std::vector<AstrometricPoint> rows = ReadAstrometry(file);
+    const std::span<const AstrometricPoint, MeasuredPositionCount> rows = MeasuredAstrometry();
     const OrbitState state = testing::StateAt(positions);
     std::vector<PixelPoint> vertices;
     ForEachOrbitVertex(MakeOrbitProjection(state), state,

@@ -2,11 +2,25 @@
 // Debian's headless Chromium (and Firefox ESR where puppeteer can drive it):
 // what the user can reach, the sliders by every input, the value texts, the
 // panels, the error box, the end, and the canvas pixel for pixel against the
-// desktop build's raster.
+// desktop build's raster. Each check is a test of Node's test runner, run
+// in a page of its own.
 //
-//   node browser-test.mjs --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
+//   node --test-reporter=spec [--test-name-pattern=REGEXP] browser-test.mjs \
+//       --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
+//
+// A new module of checks, `tests/web/TOPIC-checks.mjs`, exports an array of
+// checks, each `[name, async (page, native) => {...}, viewport, setup]`:
+// `page` is puppeteer's page, opened and started by harness.mjs's openPage
+// (which `viewport` and `setup` are given to; `setup.browsers` lists the
+// browsers the check runs in, all when absent), `native` the desktop
+// build's rasters by case name (raster-cases.mjs). A check fails by
+// throwing, as node:assert does. Import the array here and add it to
+// `allChecks` below.
 
+import assert from 'node:assert/strict';
 import path from 'node:path';
+import {after, test} from 'node:test';
+import {parseArgs} from 'node:util';
 import {accessChecks} from './access-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
@@ -15,10 +29,12 @@ import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './r
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
 
-const options = Object.fromEntries(
-    process.argv.slice(2).reduce((pairs, arg, k, all) => (k % 2 === 0 ? [...pairs, [arg.replace(/^--/, ''), all[k + 1]]] : pairs), []));
+const {values: options} = parseArgs({
+  options: {page: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
+});
+if (!options.page || !options.native) throw new Error('usage: browser-test.mjs --page PAGE.html --native stern-native-raster [--browser NAME]');
 const pagePath = path.resolve(options.page);
-const browserName = options.browser ?? 'chromium';
+const browserName = options.browser;
 
 // --- What the page shows ------------------------------------------------------
 
@@ -80,37 +96,30 @@ async function leaveInfo(page) {
   await page.waitForFunction(() => document.getElementById('Panel5').hidden);
 }
 
-function expect(condition, message) {
-  if (!condition) throw new Error(message);
-}
-function expectEqual(actual, expected, what) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected)) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
-
 // --- The checks -------------------------------------------------------------------
 
 const workArea = ['ScrollBar1', 'ScrollBar4', 'Edit1', 'Button4', 'CheckBox1', 'Button9', 'Button3', 'PaintBox1'];
 
 const checks = [
   ['at start only the info panel, the backdrop and the frame', async (page) => {
-    expect(await visible(page, 'Panel5'), 'the info panel is hidden');
-    expect(await reachable(page, 'Button8'), '"zum Programm" cannot be reached');
-    for (const id of workArea) expect(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
+    assert.ok(await visible(page, 'Panel5'), 'the info panel is hidden');
+    assert.ok(await reachable(page, 'Button8'), '"zum Programm" cannot be reached');
+    for (const id of workArea) assert.ok(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
     // The keyboard reaches nothing behind it either.
     for (let k = 0; k < 3; ++k) {
       await page.keyboard.press('Tab');
       const focused = await page.evaluate(() => document.activeElement?.id);
-      expect(focused === 'Button8' || focused === undefined || focused === '', `Tab reached ${focused}`);
+      assert.ok(focused === 'Button8' || focused === undefined || focused === '', `Tab reached ${focused}`);
     }
     // The first activation has drawn behind the panel already.
-    expectEqual(await paints(page), 1, 'scenes painted at start');
-    expectEqual(await value(page, 'Edit1'), '0,591', 'Edit1 at start');
+    assert.deepStrictEqual(await paints(page), 1, 'scenes painted at start');
+    assert.deepStrictEqual(await value(page, 'Edit1'), '0,591', 'Edit1 at start');
   }],
   ['"zum Programm" uncovers the work area and draws again', async (page) => {
     await leaveInfo(page);
-    for (const id of workArea) expect(await reachable(page, id), `${id} cannot be reached`);
-    expectEqual(await paints(page), 2, 'scenes painted');
-    expectEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus after "zum Programm"');
+    for (const id of workArea) assert.ok(await reachable(page, id), `${id} cannot be reached`);
+    assert.deepStrictEqual(await paints(page), 2, 'scenes painted');
+    assert.deepStrictEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus after "zum Programm"');
   }],
   ['tab order as on the desktop', async (page) => {
     await leaveInfo(page);
@@ -119,7 +128,7 @@ const checks = [
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.parentElement.id));
       await page.keyboard.press('Tab');
     }
-    expectEqual(order, ['ScrollBar1', 'Edit1', 'ScrollBar3', 'Edit3', 'Button4', 'ScrollBar2', 'Edit2', 'ScrollBar4',
+    assert.deepStrictEqual(order, ['ScrollBar1', 'Edit1', 'ScrollBar3', 'Edit3', 'Button4', 'ScrollBar2', 'Edit2', 'ScrollBar4',
       'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2', 'Button3'], 'tab order');
   }],
   ['slider keys: arrows, Page Up/Down, Home/End', async (page) => {
@@ -129,30 +138,30 @@ const checks = [
       ['PageDown', 591], ['End', 1000], ['ArrowRight', 1000], ['PageUp', 1000], ['Home', 0], ['ArrowLeft', 0]];
     for (const [key, expected] of steps) {
       await page.keyboard.press(key);
-      expectEqual(await position(page, 'ScrollBar1'), expected, `after ${key}`);
+      assert.deepStrictEqual(await position(page, 'ScrollBar1'), expected, `after ${key}`);
     }
-    expectEqual(await value(page, 'Edit1'), '0', 'Edit1 at 0');
+    assert.deepStrictEqual(await value(page, 'Edit1'), '0', 'Edit1 at 0');
   }],
   ['arrow and track clicks, the wheel, an arrow held down repeats', async (page) => {
     await leaveInfo(page);
     const box = await (await page.$('#ScrollBar4')).boundingBox();
     const y = box.y + box.height / 2;
     await page.mouse.click(box.x + box.width - 4, y);
-    expectEqual(await position(page, 'ScrollBar4'), 551, 'after the right arrow');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 551, 'after the right arrow');
     await page.mouse.click(box.x + 4, y);
-    expectEqual(await position(page, 'ScrollBar4'), 550, 'after the left arrow');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 550, 'after the left arrow');
     await page.mouse.click(box.x + box.width - 20, y);
-    expectEqual(await position(page, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
     await page.mouse.click(box.x + 16, y);
-    expectEqual(await position(page, 'ScrollBar4'), 550, 'after a click in the track left of the thumb');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 550, 'after a click in the track left of the thumb');
     // The wheel: three steps a notch, up towards larger values.
     await page.mouse.move(box.x + box.width / 2, y);
     await page.mouse.wheel({deltaY: -100});
     await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '550');
-    expectEqual(await position(page, 'ScrollBar4'), 553, 'after a notch of the wheel up');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 553, 'after a notch of the wheel up');
     await page.mouse.wheel({deltaY: 200});
     await page.waitForFunction(() => document.getElementById('ScrollBar4').getAttribute('aria-valuenow') !== '553');
-    expectEqual(await position(page, 'ScrollBar4'), 547, 'after two notches down');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 547, 'after two notches down');
     await setSlider(page, 'ScrollBar4', 550);
     await page.mouse.move(box.x + box.width - 4, y);
     await page.mouse.down();
@@ -161,8 +170,8 @@ const checks = [
     const held = await position(page, 'ScrollBar4');
     // One step at once, then after a pause of half a second one every 50 ms:
     // about 9 in 0.9 s, fewer on a busy machine, never the 18 of no pause.
-    expect(held > 551 && held <= 565, `holding the right arrow for 0.9 s moved to ${held}`);
-    expectEqual(await value(page, 'Edit4'), String(held / 10).replace('.', ','), 'Edit4 in degrees');
+    assert.ok(held > 551 && held <= 565, `holding the right arrow for 0.9 s moved to ${held}`);
+    assert.deepStrictEqual(await value(page, 'Edit4'), String(held / 10).replace('.', ','), 'Edit4 in degrees');
   }],
   ['dragging the thumb, by mouse and by touch', async (page) => {
     await leaveInfo(page);
@@ -173,124 +182,124 @@ const checks = [
     await page.mouse.down();
     await page.mouse.move(box.x + box.width + 50, t.y + t.height / 2, {steps: 5});
     await page.mouse.up();
-    expectEqual(await position(page, 'ScrollBar1'), 1000, 'dragged past the right end');
-    expectEqual(await value(page, 'Edit1'), '1', 'Edit1 at the right end');
+    assert.deepStrictEqual(await position(page, 'ScrollBar1'), 1000, 'dragged past the right end');
+    assert.deepStrictEqual(await value(page, 'Edit1'), '1', 'Edit1 at the right end');
     t = await thumb();
     await page.mouse.move(t.x + t.width / 2, t.y + t.height / 2);
     await page.mouse.down();
     await page.mouse.move(t.x + t.width / 2 - (box.width - 2 * 13 - 26) / 2, t.y + t.height / 2, {steps: 4});
     await page.mouse.up();
     const middle = await position(page, 'ScrollBar1');
-    expect(Math.abs(middle - 500) <= 4, `dragged to the middle, at ${middle}`);
+    assert.ok(Math.abs(middle - 500) <= 4, `dragged to the middle, at ${middle}`);
     // Touch: the same drag with a finger, to the left end.
     t = await thumb();
     await page.touchscreen.touchStart(t.x + t.width / 2, t.y + t.height / 2);
     await page.touchscreen.touchMove(t.x + t.width / 2 - 100, t.y + t.height / 2);
     await page.touchscreen.touchMove(box.x - 40, t.y + t.height / 2);
     await page.touchscreen.touchEnd();
-    expectEqual(await position(page, 'ScrollBar1'), 0, 'touch-dragged past the left end');
+    assert.deepStrictEqual(await position(page, 'ScrollBar1'), 0, 'touch-dragged past the left end');
     // A tap on the right arrow steps once.
     await page.touchscreen.tap(box.x + box.width - 4, box.y + box.height / 2);
-    expectEqual(await position(page, 'ScrollBar1'), 1, 'after a tap on the right arrow');
+    assert.deepStrictEqual(await position(page, 'ScrollBar1'), 1, 'after a tap on the right arrow');
   }],
   ['value texts at the tip positions, with the browser language\'s separator at each update', async (page) => {
     await leaveInfo(page);
     for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
     const texts = [];
     for (let k = 1; k <= 5; ++k) texts.push(await value(page, 'Edit' + k));
-    expectEqual(texts, ['0,884', '0,124608', '66,3', '133,9', '228'], 'value texts');
+    assert.deepStrictEqual(texts, ['0,884', '0,124608', '66,3', '133,9', '228'], 'value texts');
     await page.evaluate(() => Object.defineProperty(navigator, 'language', {get: () => 'en-US', configurable: true}));
     await setSlider(page, 'ScrollBar1', 885);
-    expectEqual(await value(page, 'Edit1'), '0.885', 'Edit1 after the language changed');
-    expectEqual(await value(page, 'Edit2'), '0.124608', 'Edit2 after the language changed');
+    assert.deepStrictEqual(await value(page, 'Edit1'), '0.885', 'Edit1 after the language changed');
+    assert.deepStrictEqual(await value(page, 'Edit2'), '0.124608', 'Edit2 after the language changed');
   }],
   ['the readout under the switches at the tip positions, shown only with both switches on', async (page) => {
     await leaveInfo(page);
-    expect(!(await visible(page, 'Label11')), 'the readout shows with "S2-Ellipse" off');
+    assert.ok(!(await visible(page, 'Label11')), 'the readout shows with "S2-Ellipse" off');
     await setSwitch(page, 'CheckBox2', true);
     for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
-    expect(await visible(page, 'Label11'), 'the readout is hidden with both switches on');
+    assert.ok(await visible(page, 'Label11'), 'the readout is hidden with both switches on');
     // As rendered: its four lines must break where the text says.
-    expectEqual(await page.$eval('#Label11', (e) => e.innerText),
+    assert.deepStrictEqual(await page.$eval('#Label11', (e) => e.innerText),
         'Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen', 'Label11');
     const [tooltip, description] = await page.$eval('#Label11', (e) =>
       [e.title, document.getElementById(e.getAttribute('aria-describedby')).textContent]);
-    expect(tooltip.includes('R₀') && tooltip === description, 'the readout\'s tooltip is not its description');
+    assert.ok(tooltip.includes('R₀') && tooltip === description, 'the readout\'s tooltip is not its description');
     await clickControl(page, 'CheckBox1');
-    expect(!(await visible(page, 'Label11')), 'the readout shows with "Modell-Ellipse" off');
+    assert.ok(!(await visible(page, 'Label11')), 'the readout shows with "Modell-Ellipse" off');
   }],
   ['"Null" redraws once at 0 and twice away from it', async (page) => {
     await leaveInfo(page);
     let before = await paints(page);
     await clickControl(page, 'Button4');  // omega is at 0 already
-    expectEqual(await paints(page) - before, 1, 'scenes painted by "Null" at 0');
+    assert.deepStrictEqual(await paints(page) - before, 1, 'scenes painted by "Null" at 0');
     await setSlider(page, 'ScrollBar4', 700);
     before = await paints(page);
     await clickControl(page, 'Button5');
-    expectEqual(await paints(page) - before, 2, 'scenes painted by "Null" away from 0');
-    expectEqual(await position(page, 'ScrollBar4'), 0, 'ScrollBar4 after "Null"');
-    expectEqual(await value(page, 'Edit4'), '0', 'Edit4 after "Null"');
+    assert.deepStrictEqual(await paints(page) - before, 2, 'scenes painted by "Null" away from 0');
+    assert.deepStrictEqual(await position(page, 'ScrollBar4'), 0, 'ScrollBar4 after "Null"');
+    assert.deepStrictEqual(await value(page, 'Edit4'), '0', 'Edit4 after "Null"');
   }],
   ['model-off sequences', async (page) => {
     await leaveInfo(page);
     const modelOn = await canvasBytes(page);
     await clickControl(page, 'CheckBox1');
     const white = await canvasBytes(page);
-    expect(white.every((b) => b === 255), 'unchecking "Modell-Ellipse" leaves white');
+    assert.ok(white.every((b) => b === 255), 'unchecking "Modell-Ellipse" leaves white');
     let before = await paints(page);
     await clickControl(page, 'CheckBox2');
-    expectEqual(await paints(page) - before, 1, 'scenes shown by "S2-Ellipse" with the model off');
+    assert.deepStrictEqual(await paints(page) - before, 1, 'scenes shown by "S2-Ellipse" with the model off');
     const observed = await canvasBytes(page);
-    expect(!observed.equals(white), 'the observed orbit shows');
+    assert.ok(!observed.equals(white), 'the observed orbit shows');
     // "Info" and "zum Programm" with the model off: the model over the background.
     await clickControl(page, 'Button2');
     await leaveInfo(page);
     const shown = await canvasBytes(page);
-    expect(!shown.equals(observed), '"zum Programm" shows the model over the background');
+    assert.ok(!shown.equals(observed), '"zum Programm" shows the model over the background');
     await setSlider(page, 'ScrollBar1', 592);
     // The observed orbit's picture is 570 rows high; below it the redraw's
     // model stays, as on the desktop.
     const pictureRows = 800 * 570 * 4;
-    expect((await canvasBytes(page)).subarray(0, pictureRows).equals(observed.subarray(0, pictureRows)),
+    assert.ok((await canvasBytes(page)).subarray(0, pictureRows).equals(observed.subarray(0, pictureRows)),
         'the next slider change removes the model again');
-    expect(!modelOn.equals(white), 'the model had been drawn');
+    assert.ok(!modelOn.equals(white), 'the model had been drawn');
   }],
   ['the tip panel covers "Tipp", "Info" and "Ende"; the check boxes stay usable', async (page) => {
     await leaveInfo(page);
     await clickControl(page, 'Button9');
-    expect(await visible(page, 'Panel6'), 'the tip panel is hidden');
-    for (const id of ['Button9', 'Button2', 'Button3']) expect(!(await reachable(page, id)), `${id} can be reached`);
-    for (const id of ['CheckBox1', 'CheckBox2', 'Button1', 'ScrollBar1']) expect(await reachable(page, id), `${id} cannot be reached`);
-    expectEqual(await page.evaluate(() => document.activeElement.id), 'Button1', 'focus on "Tipp schließen"');
+    assert.ok(await visible(page, 'Panel6'), 'the tip panel is hidden');
+    for (const id of ['Button9', 'Button2', 'Button3']) assert.ok(!(await reachable(page, id)), `${id} can be reached`);
+    for (const id of ['CheckBox1', 'CheckBox2', 'Button1', 'ScrollBar1']) assert.ok(await reachable(page, id), `${id} cannot be reached`);
+    assert.deepStrictEqual(await page.evaluate(() => document.activeElement.id), 'Button1', 'focus on "Tipp schließen"');
     const before = await paints(page);
     await clickControl(page, 'CheckBox2');
-    expect(await checked(page, 'CheckBox2'), '"S2-Ellipse" did not switch');
-    expectEqual(await paints(page) - before, 1, 'scenes painted by "S2-Ellipse"');
+    assert.ok(await checked(page, 'CheckBox2'), '"S2-Ellipse" did not switch');
+    assert.deepStrictEqual(await paints(page) - before, 1, 'scenes painted by "S2-Ellipse"');
     await clickControl(page, 'Button1');
-    expect(!(await visible(page, 'Panel6')), 'the tip panel stays');
-    for (const id of ['Button9', 'Button2', 'Button3']) expect(await reachable(page, id), `${id} cannot be reached`);
-    expect(await page.$eval('#Image4', (e) => e.complete && e.naturalWidth > 0), 'the tip picture did not load');
-    expect((await page.$eval('#Image4', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent)).includes('0,884'),
+    assert.ok(!(await visible(page, 'Panel6')), 'the tip panel stays');
+    for (const id of ['Button9', 'Button2', 'Button3']) assert.ok(await reachable(page, id), `${id} cannot be reached`);
+    assert.ok(await page.$eval('#Image4', (e) => e.complete && e.naturalWidth > 0), 'the tip picture did not load');
+    assert.ok((await page.$eval('#Image4', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent)).includes('0,884'),
         'the tip picture has no description');
   }],
   ['"Info" brings the info panel back, with its description for screen readers', async (page) => {
     await leaveInfo(page);
     const before = await paints(page);
     await clickControl(page, 'Button2');
-    expect(await visible(page, 'Panel5'), 'the info panel is hidden');
-    for (const id of workArea) expect(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
-    expectEqual(await paints(page) - before, 0, 'scenes painted by "Info"');
+    assert.ok(await visible(page, 'Panel5'), 'the info panel is hidden');
+    for (const id of workArea) assert.ok(!(await reachable(page, id)), `${id} can be reached behind the info panel`);
+    assert.deepStrictEqual(await paints(page) - before, 0, 'scenes painted by "Info"');
     const description = await page.$eval('#Image3', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent);
-    expect(description.startsWith('Anpassung der S2-Ellipse.'), 'the info picture has no description');
+    assert.ok(description.startsWith('Anpassung der S2-Ellipse.'), 'the info picture has no description');
   }],
   ['sliders for screen readers', async (page) => {
     await leaveInfo(page);
     const slider = await page.$eval('#ScrollBar3', (e) => [e.getAttribute('role'), e.getAttribute('aria-label'),
       e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax'), e.getAttribute('aria-valuenow')]);
-    expectEqual(slider, ['slider', 'Periastronwinkel ω (Grad)', '0', '3600', '0'], 'ScrollBar3');
+    assert.deepStrictEqual(slider, ['slider', 'Periastronwinkel ω (Grad)', '0', '3600', '0'], 'ScrollBar3');
     const box = await page.$eval('#Edit3', (e) => [e.getAttribute('role'), e.getAttribute('aria-readonly'), e.getAttribute('aria-label')]);
-    expectEqual(box, ['textbox', 'true', 'Periastronwinkel ω (Grad), Wert'], 'Edit3');
-    expectEqual(await page.evaluate(() => document.documentElement.lang), 'de', 'the page\'s language');
+    assert.deepStrictEqual(box, ['textbox', 'true', 'Periastronwinkel ω (Grad), Wert'], 'Edit3');
+    assert.deepStrictEqual(await page.evaluate(() => document.documentElement.lang), 'de', 'the page\'s language');
   }],
   ['a failing check shows the error box once, and the program goes on', async (page) => {
     if (!(await page.evaluate(() => typeof Module.sternTestWidenSlider === 'function'))) throw new Error('not the test page');
@@ -301,33 +310,33 @@ const checks = [
     const before = await paints(page);
     await page.keyboard.press('End');
     await page.waitForSelector('.message-box');
-    expectEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 1, 'error boxes');
-    expectEqual(await page.$eval('.message-title', (e) => e.textContent), 'Stern S2', 'title');
+    assert.deepStrictEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 1, 'error boxes');
+    assert.deepStrictEqual(await page.$eval('.message-title', (e) => e.textContent), 'Stern S2', 'title');
     const message = await page.$eval('.message-text', (e) => e.textContent);
-    expect(['Fehler bei Bereichsprüfung', 'Integerüberlauf'].includes(message), `message ${message}`);
-    expectEqual(await paints(page) - before, 0, 'scenes painted by the failed redraw');
-    expect(!(await reachable(page, 'ScrollBar1')), 'the page behind the box can be used');
-    expectEqual(await page.evaluate(() => document.activeElement.textContent), 'OK', 'focus in the box');
+    assert.ok(['Fehler bei Bereichsprüfung', 'Integerüberlauf'].includes(message), `message ${message}`);
+    assert.deepStrictEqual(await paints(page) - before, 0, 'scenes painted by the failed redraw');
+    assert.ok(!(await reachable(page, 'ScrollBar1')), 'the page behind the box can be used');
+    assert.deepStrictEqual(await page.evaluate(() => document.activeElement.textContent), 'OK', 'focus in the box');
     await page.keyboard.press('Enter');
-    expectEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 0, 'error boxes after OK');
-    expectEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus back on the slider');
+    assert.deepStrictEqual(await page.$$eval('.message-box', (boxes) => boxes.length), 0, 'error boxes after OK');
+    assert.deepStrictEqual(await page.evaluate(() => document.activeElement.id), 'ScrollBar1', 'focus back on the slider');
     await page.keyboard.press('Home');
-    expectEqual(await paints(page) - before, 1, 'scenes painted after the box');
-    expectEqual(await value(page, 'Edit1'), '0', 'Edit1 at the lower end');
+    assert.deepStrictEqual(await paints(page) - before, 1, 'scenes painted after the box');
+    assert.deepStrictEqual(await value(page, 'Edit1'), '0', 'Edit1 at the lower end');
   }],
   ['"Ende" releases the program, disables every control and shows the end page', async (page) => {
     await leaveInfo(page);
     await clickControl(page, 'Button3');
     await page.waitForSelector('#EndPage');
-    expect((await page.$eval('#EndPage', (e) => e.textContent)).includes('beendet'), 'the end page says nothing');
-    expect(!(await visible(page, 'Form1')), 'the window is still shown');
+    assert.ok((await page.$eval('#EndPage', (e) => e.textContent)).includes('beendet'), 'the end page says nothing');
+    assert.ok(!(await visible(page, 'Form1')), 'the window is still shown');
     const enabled = await page.$$eval('button, input', (all) => all.filter((e) => !e.disabled).map((e) => e.id || e.parentElement.id));
-    expectEqual(enabled, [], 'controls still enabled');
+    assert.deepStrictEqual(enabled, [], 'controls still enabled');
     const before = await paints(page);
     await page.evaluate(() => document.getElementById('ScrollBar1').dispatchEvent(new KeyboardEvent('keydown', {key: 'End'})));
-    expectEqual(await paints(page) - before, 0, 'scenes painted after "Ende"');
+    assert.deepStrictEqual(await paints(page) - before, 0, 'scenes painted after "Ende"');
     // Nothing was kept for a next visit.
-    expectEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
+    assert.deepStrictEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''], 'stored');
   }],
 ];
 
@@ -369,7 +378,7 @@ const canvasChecks = canvasWindows.map(([name, viewport, factor, next, nextFacto
   await page.setViewport({deviceScaleFactor: 1, ...next});
   await page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, {}, 800 * nextFactor);
   failures.push(...await expectCanvas(page, native[cases.at(-1).name], nextFactor, 'after the window changed'));
-  expect(failures.length === 0, failures.join('; '));
+  assert.ok(failures.length === 0, failures.join('; '));
 }, viewport]);
 
 // The drawing on screen at other scales: the page fitted to larger windows
@@ -393,12 +402,12 @@ const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (p
   // Above one device pixel per layout pixel the info page is the
   // twice-resolution picture, as on the desktop.
   await page.waitForFunction(() => document.getElementById('Image3').complete);
-  expectEqual(await page.$eval('#Image3', (e) => e.naturalWidth), c.ratio > 1 ? 1840 : 920, 'the info picture\'s width');
+  assert.deepStrictEqual(await page.$eval('#Image3', (e) => e.naturalWidth), c.ratio > 1 ? 1840 : 920, 'the info picture\'s width');
   await leaveInfo(page);
   const raster = native['start positions'];
   const screen = await screenCanvas(page);
   const r = screen.width / 800;
-  expect(Math.abs(r - c.ratio) < 0.01, `${screen.width} device pixels across, ratio ${r}`);
+  assert.ok(Math.abs(r - c.ratio) < 0.01, `${screen.width} device pixels across, ratio ${r}`);
   const at = (x, y) => screen.pixels.readUInt32BE((y * screen.width + x) * 4) >>> 8;
   const problems = [];
   for (let y = 0; y < 594 && problems.length < 5; ++y) {
@@ -421,7 +430,7 @@ const scaledChecks = scaleCases.map((c) => [`the drawing at ${c.name}`, async (p
       }
     }
   }
-  expect(problems.length === 0, `pixels lost: ${problems.join(', ')}`);
+  assert.ok(problems.length === 0, `pixels lost: ${problems.join(', ')}`);
 }, c.viewport]);
 
 // The page in the browser's languages: the first with a catalogue, English
@@ -440,49 +449,39 @@ const pageTexts = {
   en: {Label1: 'Eccentricity e', Button3: 'Quit', CheckBox2: 'S2 orbit', ScrollBar1: 'Eccentricity e'},
 };
 const languageChecks = languageCases.map(([name, languages, language, expected]) => [`the page in ${name}`, async (page) => {
-  expectEqual(await page.evaluate(() => document.documentElement.lang), expected, '<html lang>');
+  assert.deepStrictEqual(await page.evaluate(() => document.documentElement.lang), expected, '<html lang>');
   const texts = pageTexts[expected];
-  for (const id of ['Label1', 'Button3', 'CheckBox2']) expectEqual((await value(page, id)).trim(), texts[id], id);
-  expectEqual(await page.$eval('#ScrollBar1', (e) => e.getAttribute('aria-label')), texts.ScrollBar1, 'ScrollBar1\'s name');
+  for (const id of ['Label1', 'Button3', 'CheckBox2']) assert.deepStrictEqual((await value(page, id)).trim(), texts[id], id);
+  assert.deepStrictEqual(await page.$eval('#ScrollBar1', (e) => e.getAttribute('aria-label')), texts.ScrollBar1, 'ScrollBar1\'s name');
   const folder = expected === 'de' ? '' : expected + '/';
-  expect(await page.$eval('#Image3', (e, key) => e.src === window.SternPictures[key], folder + 'InfoPicture'),
+  assert.ok(await page.$eval('#Image3', (e, key) => e.src === window.SternPictures[key], folder + 'InfoPicture'),
       `the info picture is not ${folder}InfoPicture`);
   if (name !== 'an American English browser') return;
   // The acceptance: the tip's values in English, with an English separator.
   await leaveInfo(page);
   await setSwitch(page, 'CheckBox2', true);
   for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(page, 'ScrollBar' + (k + 1), target);
-  expectEqual(await page.$eval('#Label11', (e) => e.innerText),
+  assert.deepStrictEqual(await page.$eval('#Label11', (e) => e.innerText),
       'Deviation from measurements:\n3.0 mas\nMass of the black hole:\n4.2 million solar masses', 'Label11');
 }, undefined, {languages: {languages, language}}]);
 
 // --- Running them -------------------------------------------------------------------
 
+const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
+  ...stormChecks, ...languageChecks];
+
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
-let passed = 0, failed = 0;
-const only = options.only ? new RegExp(options.only) : null;
-try {
-  for (const [name, check, viewport, setup = {}] of [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks,
-    ...accessChecks, ...stormChecks, ...languageChecks]) {
-    if (only && !only.test(name)) continue;
-    if (setup.browsers && !setup.browsers.includes(browserName)) continue;
-    const started = Date.now();
+after(() => browser.close());
+for (const [name, check, viewport, setup = {}] of allChecks) {
+  const skip = setup.browsers && !setup.browsers.includes(browserName) ? `not in ${browserName}` : false;
+  test(name, {skip}, async () => {
     const session = await openPage(browser, pagePath, browserName, viewport, setup);
     try {
       await check(session.page, native);
       if (setup.started !== false) session.finish();
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-      ++passed;
-    } catch (error) {
-      console.log(`FAILED  ${name}: ${error.message}`);
-      ++failed;
     } finally {
       await session.page.close();
     }
-  }
-} finally {
-  await browser.close();
+  });
 }
-console.log(`${browserName}: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);

@@ -3,21 +3,33 @@
 // state, "zum Programm", the sliders by keys and clicks, the value texts,
 // the canvas against the desktop's rasters, "Ende" and no error; once as a
 // German user and once under a C locale, whose language tag "C" Intl
-// rejects. Run under xvfb-run.
+// rejects. Each check is a test of Node's test runner, in a page of its
+// own. Run under xvfb-run:
 //
-//   xvfb-run -a node webkit-test.mjs --page PAGE.html --native stern-native-raster --locales DIR
+//   xvfb-run -a node --test-reporter=spec [--test-name-pattern=REGEXP] webkit-test.mjs \
+//       --page PAGE.html --native stern-native-raster --locales DIR
+//
+// A check is `[name, async (driver, native) => {...}]`, with `driver`
+// selenium's WebDriver on the opened page and `native` the desktop build's
+// rasters by case name; it fails by throwing, as node:assert does. Add it
+// to the list of its locale below.
 
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {parseArgs} from 'node:util';
 import {By, Key, until} from 'selenium-webdriver';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.mjs';
 import {sleep} from './harness.mjs';
 import {launchWebKit} from './webkit.mjs';
 
-const options = Object.fromEntries(
-    process.argv.slice(2).reduce((pairs, arg, k, all) => (k % 2 === 0 ? [...pairs, [arg.replace(/^--/, ''), all[k + 1]]] : pairs), []));
+const {values: options} = parseArgs({options: {page: {type: 'string'}, native: {type: 'string'}, locales: {type: 'string'}}});
+if (!options.page || !options.native || !options.locales) {
+  throw new Error('usage: webkit-test.mjs --page PAGE.html --native stern-native-raster --locales DIR');
+}
 const address = 'file://' + path.resolve(options.page);
 
 // WebKit takes its language from the C library's locale, which must exist:
@@ -30,13 +42,6 @@ function germanLocales() {
     execFileSync('localedef', ['-i', 'de_DE', '-f', 'UTF-8', path.join(dir, 'de_DE.UTF-8')]);
   }
   return dir;
-}
-
-function expect(condition, message) {
-  if (!condition) throw new Error(message);
-}
-function expectEqual(actual, expected, what) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected)) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
 async function open(driver) {
@@ -83,7 +88,7 @@ async function setSlider(driver, id, target) {
   for (; Math.abs(target - at) >= 10; at += target > at ? 10 : -10) keys.push(target > at ? Key.PAGE_UP : Key.PAGE_DOWN);
   for (; at !== target; at += target > at ? 1 : -1) keys.push(target > at ? Key.ARROW_RIGHT : Key.ARROW_LEFT);
   if (keys.length > 0) await driver.findElement(By.id(id)).sendKeys(...keys);
-  expectEqual(await position(driver, id), target, `${id}`);
+  assert.deepStrictEqual(await position(driver, id), target, `${id}`);
 }
 
 async function setSwitch(driver, id, on) {
@@ -92,36 +97,36 @@ async function setSwitch(driver, id, on) {
 }
 
 async function noProblems(driver) {
-  expectEqual(await js(driver, 'return window.sternProblems'), [], 'errors');
+  assert.deepStrictEqual(await js(driver, 'return window.sternProblems'), [], 'errors');
 }
 
 const germanChecks = [
   ['at start the info panel over the start scene, in German', async (driver, native) => {
-    expect(await js(driver, 'return document.getElementById("Panel5").checkVisibility()'), 'the info panel is hidden');
-    expectEqual(await value(driver, 'Edit1'), '0,591', 'Edit1');
-    expectEqual(await js(driver, 'return document.getElementById("ScrollBar1").getAttribute("aria-valuetext")'), '0,591', 'ScrollBar1\'s value text');
+    assert.ok(await js(driver, 'return document.getElementById("Panel5").checkVisibility()'), 'the info panel is hidden');
+    assert.deepStrictEqual(await value(driver, 'Edit1'), '0,591', 'Edit1');
+    assert.deepStrictEqual(await js(driver, 'return document.getElementById("ScrollBar1").getAttribute("aria-valuetext")'), '0,591', 'ScrollBar1\'s value text');
     const difference = firstDifference(await canvasBytes(driver), native['start positions']);
-    expect(difference === null, `the start scene differs, ${difference}`);
+    assert.ok(difference === null, `the start scene differs, ${difference}`);
   }],
   ['"zum Programm", the slider keys and the arrow and track clicks', async (driver) => {
     await leaveInfo(driver);
-    expectEqual(await js(driver, 'return document.activeElement.id'), 'ScrollBar1', 'focus after "zum Programm"');
+    assert.deepStrictEqual(await js(driver, 'return document.activeElement.id'), 'ScrollBar1', 'focus after "zum Programm"');
     const slider = driver.findElement(By.id('ScrollBar1'));
     for (const [key, expected] of [[Key.ARROW_RIGHT, 592], [Key.ARROW_LEFT, 591], [Key.PAGE_UP, 601], [Key.PAGE_DOWN, 591],
       [Key.END, 1000], [Key.HOME, 0]]) {
       await slider.sendKeys(key);
-      expectEqual(await position(driver, 'ScrollBar1'), expected, 'after a key');
+      assert.deepStrictEqual(await position(driver, 'ScrollBar1'), expected, 'after a key');
     }
-    expectEqual(await value(driver, 'Edit1'), '0', 'Edit1 at 0');
+    assert.deepStrictEqual(await value(driver, 'Edit1'), '0', 'Edit1 at 0');
     const bar = await driver.findElement(By.id('ScrollBar4'));
     const {width} = await bar.getRect();
     const click = async (x) => driver.actions().move({origin: bar, x: Math.round(x - width / 2), y: 0}).click().perform();
     await click(width - 4);
-    expectEqual(await position(driver, 'ScrollBar4'), 551, 'after the right arrow');
+    assert.deepStrictEqual(await position(driver, 'ScrollBar4'), 551, 'after the right arrow');
     await click(4);
-    expectEqual(await position(driver, 'ScrollBar4'), 550, 'after the left arrow');
+    assert.deepStrictEqual(await position(driver, 'ScrollBar4'), 550, 'after the left arrow');
     await click(width - 20);
-    expectEqual(await position(driver, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
+    assert.deepStrictEqual(await position(driver, 'ScrollBar4'), 560, 'after a click in the track right of the thumb');
   }],
   ['value texts at the tip positions and the readout', async (driver) => {
     await leaveInfo(driver);
@@ -129,8 +134,8 @@ const germanChecks = [
     for (const [k, target] of [884, 528, 663, 1339, 3180].entries()) await setSlider(driver, 'ScrollBar' + (k + 1), target);
     const texts = [];
     for (let k = 1; k <= 5; ++k) texts.push(await value(driver, 'Edit' + k));
-    expectEqual(texts, ['0,884', '0,124608', '66,3', '133,9', '228'], 'value texts');
-    expectEqual(await js(driver, 'return document.getElementById("Label11").innerText'),
+    assert.deepStrictEqual(texts, ['0,884', '0,124608', '66,3', '133,9', '228'], 'value texts');
+    assert.deepStrictEqual(await js(driver, 'return document.getElementById("Label11").innerText'),
         'Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen', 'Label11');
   }],
   ['the canvas equals the desktop raster', async (driver, native) => {
@@ -146,7 +151,7 @@ const germanChecks = [
       const difference = firstDifference(await canvasBytes(driver), native[c.name]);
       if (difference) failures.push(`${c.name}: ${difference}`);
     }
-    expect(failures.length === 0, failures.join('; '));
+    assert.ok(failures.length === 0, failures.join('; '));
   }],
   // In a large window the canvas holds the raster enlarged by the plan's
   // whole factor, which the page updates block by block; the first cases,
@@ -159,7 +164,7 @@ const germanChecks = [
     await driver.wait(async () => (await factorNow()) > 1, 5000).catch(() => {});
     await leaveInfo(driver);
     const factor = await factorNow();
-    expect(Number.isInteger(factor) && factor > 1, `the canvas is enlarged ${factor} times`);
+    assert.ok(Number.isInteger(factor) && factor > 1, `the canvas is enlarged ${factor} times`);
     const failures = [];
     for (const c of rasterCases.slice(0, 3)) {
       await setSwitch(driver, 'CheckBox1', c.model);
@@ -172,7 +177,7 @@ const germanChecks = [
       if (difference) failures.push(`${c.name}: ${difference}`);
     }
     await driver.manage().window().setRect({width: before.width, height: before.height});
-    expect(failures.length === 0, failures.join('; '));
+    assert.ok(failures.length === 0, failures.join('; '));
   }],
   // The storm of the other browsers: keys and wheel turns in the page, one
   // event in fifty through WebDriver's pointer actions (a slow round trip
@@ -223,27 +228,27 @@ const germanChecks = [
     const after = await memory();
     console.log(`        storm: ${sent} events (${resizes} resizes) in ${seconds.toFixed(1)} s; module memory ${after.size} bytes, ` +
       `in use ${afterHundred.used} after 100 events, ${after.used} after the storm`);
-    expect(ok, 'the page no longer answers a key');
-    expect(after.size <= afterHundred.size, `the module's memory grew from ${afterHundred.size} to ${after.size} bytes`);
-    expect(after.used <= afterHundred.used, `the bytes in use grew from ${afterHundred.used} to ${after.used}`);
+    assert.ok(ok, 'the page no longer answers a key');
+    assert.ok(after.size <= afterHundred.size, `the module's memory grew from ${afterHundred.size} to ${after.size} bytes`);
+    assert.ok(after.used <= afterHundred.used, `the bytes in use grew from ${afterHundred.used} to ${after.used}`);
   }],
   ['"Ende" shows the end page and disables every control', async (driver) => {
     await leaveInfo(driver);
     await driver.findElement(By.id('Button3')).click();
     await driver.wait(until.elementLocated(By.id('EndPage')), 5000);
-    expectEqual(await js(driver, 'return [...document.querySelectorAll("button, input")].filter((e) => !e.disabled).length'), 0, 'enabled controls');
+    assert.deepStrictEqual(await js(driver, 'return [...document.querySelectorAll("button, input")].filter((e) => !e.disabled).length'), 0, 'enabled controls');
   }],
 ];
 
 const cLocaleChecks = [
   ['under a C locale the language tag "C" is rejected and the start is German', async (driver, native) => {
-    expectEqual(await js(driver, 'return navigator.language'), 'C', 'the browser\'s language');
-    expectEqual(await value(driver, 'Edit1'), '0,591', 'Edit1');
+    assert.deepStrictEqual(await js(driver, 'return navigator.language'), 'C', 'the browser\'s language');
+    assert.deepStrictEqual(await value(driver, 'Edit1'), '0,591', 'Edit1');
     const difference = firstDifference(await canvasBytes(driver), native['start positions']);
-    expect(difference === null, `the start scene differs, ${difference}`);
+    assert.ok(difference === null, `the start scene differs, ${difference}`);
     await leaveInfo(driver);
     await driver.findElement(By.id('ScrollBar1')).sendKeys(Key.ARROW_RIGHT);
-    expectEqual(await value(driver, 'Edit1'), '0,592', 'Edit1 after a key');
+    assert.deepStrictEqual(await value(driver, 'Edit1'), '0,592', 'Edit1 after a key');
   }],
 ];
 
@@ -257,36 +262,32 @@ const RunsAfterCrash = 2;
 
 const native = nativeRasters(options.native);
 const locales = germanLocales();
-let passed = 0, failed = 0;
 for (const [locale, checks, extra] of [['de_DE.UTF-8', germanChecks, {LOCPATH: locales}], ['C.UTF-8', cLocaleChecks, {}]]) {
-  const browser = await launchWebKit(locale, extra);
-  try {
+  describe(`WebKit under ${locale}`, () => {
+    let browser;
+    before(async () => { browser = await launchWebKit(locale, extra); });
+    after(() => browser?.stop());
     for (const [name, check] of checks) {
-      for (let run = 0; ; ++run) {
-        const crashes = browser.crashes();
-        try {
-          await open(browser.driver);
-          await check(browser.driver, native);
-          await noProblems(browser.driver);
-          console.log(`ok      ${name}`);
-          ++passed;
-          break;
-        } catch (error) {
-          await sleep(500);  // MiniBrowser's report may come after WebDriver's error
-          const crashed = browser.crashes() > crashes;
-          if (crashed && run < RunsAfterCrash) {
-            console.log(`crash   ${name}: WebKit's web process crashed (${error.name}), the check runs again`);
-            continue;
+      test(name, async (t) => {
+        for (let run = 0; ; ++run) {
+          const crashes = browser.crashes();
+          try {
+            await open(browser.driver);
+            await check(browser.driver, native);
+            await noProblems(browser.driver);
+            return;
+          } catch (error) {
+            await sleep(500);  // MiniBrowser's report may come after WebDriver's error
+            const crashed = browser.crashes() > crashes;
+            if (crashed && run < RunsAfterCrash) {
+              t.diagnostic(`WebKit's web process crashed (${error.name}), the check runs again`);
+              continue;
+            }
+            if (crashed) throw new Error(`the web process crashed: ${error.name} ${error.message}`, {cause: error});
+            throw error;
           }
-          console.log(`FAILED  ${name}${crashed ? ' (the web process crashed)' : ''}: ${error.name} ${error.message.trim().slice(0, 400)} ${error.stack.split('\n').slice(0, 4).join(' | ')}`);
-          ++failed;
-          break;
         }
-      }
+      });
     }
-  } finally {
-    await browser.stop();
-  }
+  });
 }
-console.log(`webkit: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);

@@ -140,7 +140,7 @@ void DrawBlackHole(QPainter& painter, const PlotFrame& f) {
 
 }  // namespace
 
-QImage MakeInfoPicture(const std::vector<AstrometricPoint>& points, int scale,
+QImage MakeInfoPicture(std::span<const AstrometricPoint> points, int scale,
                        const Catalogue& texts) {
     // Drawn in layout pixels on an image of `scale` pixels per layout pixel,
     // so that text, lines and markers are rendered at the full resolution.

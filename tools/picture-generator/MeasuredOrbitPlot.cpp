@@ -51,7 +51,7 @@ void DrawSeriesMarker(QPainter& painter, MeasurementSeries series, QPointF centr
 }
 
 void DrawMeasuredOrbit(QPainter& painter, const QTransform& sceneToCanvas,
-                       const std::vector<AstrometricPoint>& points) {
+                       std::span<const AstrometricPoint> points) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
 

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QTransform>
-#include <vector>
+#include <span>
 
 #include "assets/PictureColours.h"
 #include "readout/Astrometry.h"
@@ -22,6 +22,6 @@ void DrawSeriesMarker(QPainter& painter, MeasurementSeries series, QPointF centr
 // Draws error crosses, markers and, on top so that it is never hidden, the curve. `sceneToCanvas`
 // takes drawing-area pixels (where SkyOffsetToScene puts the data) to the painter's pixels.
 void DrawMeasuredOrbit(QPainter& painter, const QTransform& sceneToCanvas,
-                       const std::vector<AstrometricPoint>& points);
+                       std::span<const AstrometricPoint> points);
 
 }  // namespace stern

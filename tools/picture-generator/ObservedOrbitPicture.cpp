@@ -46,7 +46,7 @@ QImage MakeBlankPicture() {
     return image;
 }
 
-QImage MakeObservedOrbitPicture(const std::vector<AstrometricPoint>& points) {
+QImage MakeObservedOrbitPicture(std::span<const AstrometricPoint> points) {
     QImage image(800, 570, QImage::Format_RGB888);
     image.fill(Qt::white);
     {

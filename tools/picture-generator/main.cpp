@@ -1,21 +1,23 @@
 // Writes the built-in pictures and the icons of Stern S2.
 //
-//   QT_QPA_PLATFORM=offscreen stern_picture_generator [assets-dir [data-file]]
+//   QT_QPA_PLATFORM=offscreen stern_picture_generator [assets-dir]
 //
-// Both default to the source tree's assets/ and its astrometry file. The
-// output is the same on every run with the same fonts.
+// The folder defaults to the source tree's assets/; the measurements are the
+// program's compiled-in tables. The output is the same on every run with the
+// same fonts.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
-#include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "AppIcon.h"
 #include "Fonts.h"
 #include "IcoFile.h"
 #include "Pictures.h"
+#include "readout/MeasuredTables.h"
 
 namespace {
 
@@ -30,12 +32,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString dir =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(STERN_ASSETS_DIR);
-    const char* dataFile = argc > 2 ? argv[2] : STERN_ASTROMETRY_FILE;
     try {
         stern::LoadPictureFonts();
-        std::ifstream data(dataFile);
-        if (!data) throw std::runtime_error(std::string("cannot read ") + dataFile);
-        const auto points = stern::ReadAstrometry(data);
+        const auto points = stern::MeasuredAstrometry();
 
         Save(stern::MakeBlankPicture(), dir + "/BlankPicture.png");
         Save(stern::MakeObservedOrbitPicture(points), dir + "/ObservedOrbitPicture.png");

@@ -1,0 +1,55 @@
+#pragma once
+// What the time view draws over the model scene: a line from each measured
+// position to where the model puts S2 at that date, a mark on the model
+// orbit for every year after periastron (Kepler's second law: crowded at
+// apastron, far apart at periastron), S2 at the date of the year control,
+// and the measurement nearest that date.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "orbit/DatedPosition.h"
+#include "scene/Colour.h"
+#include "scene/OffscreenImage.h"
+
+namespace stern {
+
+namespace timing_overlay {
+
+inline constexpr Colour DatedLine = 0xFF0050C8u;
+inline constexpr Colour YearMark = 0xFF009040u;
+inline constexpr Colour Now = 0xFFC000C0u;
+// Half the side of the square round the nearest measurement.
+inline constexpr std::int32_t NearestHalfSide = 4;
+
+}  // namespace timing_overlay
+
+// One mark a year for at most 25 years, the longest period of the slider.
+inline constexpr std::size_t MaxYearMarks = 25;
+
+struct YearMarks {
+    std::array<PixelPoint, MaxYearMarks> Points{};
+    std::size_t Count = 0;
+};
+
+// The model's pixels at T, T + 1, ... while less than a period after T.
+// `state` holds the pixel anchors of the last redraw.
+void DateYearMarks(const OrbitProjection& projection, const OrbitState& state,
+                   const OrbitTiming& timing, YearMarks& marks);
+
+struct TimingOverlay {
+    std::span<const PixelPoint> Measured{};  // the measured positions
+    std::span<const PixelPoint> Dated{};     // the model's at their dates, as many
+    const YearMarks* Marks = nullptr;
+    bool ShowNow = false;
+    PixelPoint Now{};
+    // The measurement nearest the date, an index of Measured, or -1.
+    std::int32_t Nearest = -1;
+};
+
+// Draws the lines, the year marks, S2 and the square round the nearest
+// measurement, in that order. Allocates nothing.
+void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay);
+
+}  // namespace stern
