@@ -22,6 +22,7 @@ import path from 'node:path';
 import {after, test} from 'node:test';
 import {parseArgs} from 'node:util';
 import {accessChecks} from './access-checks.mjs';
+import {announceChecks} from './announce-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {decodePng} from './png.mjs';
@@ -468,7 +469,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...stormChecks, ...languageChecks];
+  ...announceChecks, ...stormChecks, ...languageChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
