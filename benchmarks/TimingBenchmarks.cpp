@@ -1,5 +1,5 @@
 // The time view's model per slider step: Kepler's equation at the 96
-// measured dates, and the chart's curve, traced by the eccentric anomaly
+// measured dates, the readout, and the chart's curve, traced by the eccentric anomaly
 // without solving. Neither allocates (tests/scene and tests/readout check
 // it).
 
@@ -9,6 +9,7 @@
 
 #include "orbit/ComputeParameters.h"
 #include "orbit/DatedPosition.h"
+#include "readout/TimingReadout.h"
 #include "scene/VelocityChart.h"
 
 namespace {
@@ -22,22 +23,14 @@ OrbitState TipState() {
     return state;
 }
 
-// 96 dates spread as the measurements are, 1992.2 to 2009.6.
-std::array<double, 96> MeasuredLikeDates() {
-    std::array<double, 96> dates{};
-    for (std::size_t k = 0; k < dates.size(); ++k)
-        dates[k] = 1992.224 + 17.382 * static_cast<double>(k) / 95.0;
-    return dates;
-}
-
 void BM_KeplerAtMeasuredDates(benchmark::State& run) {
     const OrbitState state = TipState();
     const OrbitTiming timing = ComputeTiming(TimingTipPositions);
-    const std::array<double, 96> dates = MeasuredLikeDates();
-    std::array<DatedAnomaly, 96> anomalies{};
+    const auto measured = MeasuredAstrometry();
+    std::array<DatedAnomaly, MeasuredPositionCount> anomalies{};
     for (auto _ : run) {
-        for (std::size_t k = 0; k < dates.size(); ++k)
-            anomalies[k] = AnomalyAt(state, timing, dates[k]);
+        for (std::size_t k = 0; k < measured.size(); ++k)
+            anomalies[k] = AnomalyAt(state, timing, measured[k].Epoch);
         benchmark::DoNotOptimize(anomalies.data());
         benchmark::ClobberMemory();
     }
@@ -55,5 +48,27 @@ void BM_VelocityCurve(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_VelocityCurve)->Unit(benchmark::kMicrosecond);
+
+// The readout of the time view: a step of P solves the 96 + 36 dates
+// anew, a step of omega keeps the solutions.
+void BM_TimingReadoutUpdate(benchmark::State& run) {
+    const bool stepOfPeriod = run.range(0) == 1;
+    OrbitState states[2] = {TipState(), TipState()};
+    if (!stepOfPeriod) {
+        SliderPositions turned = SolutionPositions;
+        ++turned.PeriastronAngle;
+        ComputeParameters(turned, states[1], ",");
+    }
+    const OrbitTiming timings[2] = {ComputeTiming(TimingTipPositions),
+                                    ComputeTiming({stepOfPeriod ? 1591 : 1590, 200230, 800})};
+    TimingReadout readout;
+    std::size_t k = 0;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(readout.Update(states[k], timings[k]));
+        benchmark::ClobberMemory();
+        k ^= 1;
+    }
+}
+BENCHMARK(BM_TimingReadoutUpdate)->ArgName("period")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

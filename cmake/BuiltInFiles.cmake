@@ -70,7 +70,7 @@ function(stern_read_built_in_files)
         set(path ${STERN_FACE_DIR}/${CMAKE_MATCH_4})
         if(NOT EXISTS ${path})
             message(FATAL_ERROR "The face ${path} is missing: install the Debian packages "
-                                "fonts-dejavu-core and fonts-dejavu-extra (tools/install-dependencies)")
+                                "fonts-dejavu-core and fonts-dejavu-extra (tools/install-dependencies desktop)")
         endif()
         list(APPEND faces "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|${path}")
     endforeach()

@@ -6,6 +6,16 @@
 
 namespace stern {
 
+// The edges of the screen that a notch, rounded corners or the home
+// indicator may cover (CSS env(safe-area-inset-*)), in CSS pixels; the
+// layout keeps out of them.
+struct SafeAreaInsets {
+    double Top = 0.0;
+    double Right = 0.0;
+    double Bottom = 0.0;
+    double Left = 0.0;
+};
+
 // What the user sees, in CSS pixels. A mobile browser's pinch zoom shrinks
 // the visual viewport by its scale; the fit undoes that, so that zooming in
 // magnifies the program instead of fitting it again.
@@ -14,6 +24,7 @@ struct PageViewport {
     double Height = 0.0;
     double PinchScale = 1.0;
     double DevicePixelRatio = 1.0;
+    SafeAreaInsets Insets{};
 };
 
 struct PageFit {

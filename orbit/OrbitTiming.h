@@ -25,6 +25,10 @@ struct TimingPositions {
     friend bool operator==(const TimingPositions&, const TimingPositions&) = default;
 };
 
+// The year control, in hundredths of a year: 1992.00 to 2010.00, the years
+// of the measurements, from the first.
+inline constexpr SliderRange YearRange{199200, 201000, 199200};
+
 // Where the dated model meets the measurements: P = 15.90 years,
 // T = 2002.30, R0 = 8.00 kpc.
 inline constexpr TimingPositions TimingTipPositions{1590, 200230, 800};

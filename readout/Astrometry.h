@@ -19,6 +19,15 @@ struct AstrometricPoint {
     MeasurementSeries Series = MeasurementSeries::NttGemini;
 };
 
+// A radial velocity of S2, on the rows of the data file that have one.
+struct RadialVelocityPoint {
+    double Epoch = 0.0;          // year
+    double VelocityKms = 0.0;    // in the Local Standard of Rest, km/s, receding positive
+    double ErrorKms = 0.0;       // 1 sigma
+    std::string_view Telescope;  // VLT or Keck
+    MeasurementSeries Series = MeasurementSeries::Vlt;
+};
+
 // A position in the pixels of the drawing area, not rounded.
 struct ScenePoint {
     double X = 0.0;

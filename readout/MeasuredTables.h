@@ -14,7 +14,11 @@ namespace stern {
 
 inline constexpr std::size_t MeasuredPositionCount = 96;
 
+inline constexpr std::size_t RadialVelocityCount = 36;
+
 // The astrometric epochs in the file's row order.
 std::span<const AstrometricPoint, MeasuredPositionCount> MeasuredAstrometry();
+// The radial velocities in the file's row order.
+std::span<const RadialVelocityPoint, RadialVelocityCount> MeasuredRadialVelocities();
 
 }  // namespace stern

@@ -91,6 +91,22 @@ TABLES = (
             ),
         ),
     ),
+    Table(
+        name="radial velocities",
+        row_type="RadialVelocityPoint",
+        function="MeasuredRadialVelocities",
+        count="RadialVelocityCount",
+        columns=(
+            Number("vepoch", "Epoch"),
+            Number("vLSR", "VelocityKms"),
+            Number("eV", "ErrorKms"),
+            Word(
+                "vtelescope",
+                "Telescope",
+                {"VLT": series("Vlt"), "Keck": series("Keck")},
+            ),
+        ),
+    ),
 )
 
 

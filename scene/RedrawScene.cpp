@@ -21,6 +21,11 @@ std::int32_t FullWidthRowsOf(const PictureView& picture, const OffscreenImage& i
 }  // namespace
 
 void RedrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine) {
+    DrawScene(scene, drawnLine);
+    scene.Image.CopyTo(scene.Area);
+}
+
+void DrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine) {
     OrbitState& state = scene.State;
     OffscreenImage& image = scene.Image;
 
@@ -72,8 +77,6 @@ void RedrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine) {
             ++k;
         });
     }
-
-    image.CopyTo(scene.Area);
 }
 
 }  // namespace stern

@@ -15,4 +15,8 @@ namespace stern {
 // measures against the very line drawn.
 void RedrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine = nullptr);
 
+// The same without the copy to the drawing area, for a view that draws more
+// over the scene before it shows it.
+void DrawScene(SceneContext& scene, OrbitPolylinePoints* drawnLine = nullptr);
+
 }  // namespace stern

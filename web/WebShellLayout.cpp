@@ -14,17 +14,12 @@
 #include "form/TextFit.h"
 #include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
+#include "web/CssColour.h"
 #include "web/WebShell.h"
 
 namespace stern::web {
 
 namespace {
-
-std::string CssColour(Colour colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text;
-}
 
 std::string FontFamily(FontRole role) {
     // The desktop's stand-in faces, embedded in the page.
@@ -34,6 +29,21 @@ std::string FontFamily(FontRole role) {
 std::string CssFont(const FontDesign& font) {
     return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") +
            Px(font.PixelSize) + " " + FontFamily(font.Role);
+}
+
+// The safe area's insets, which CSS gives only to a style: the padding of
+// the page's #SafeArea is env(safe-area-inset-*) (page.css).
+SafeAreaInsets MeasureSafeArea(const val& window) {
+    const val probe = Document().call<val>("getElementById", std::string("SafeArea"));
+    if (probe.isNull() || probe.isUndefined()) return {};
+    const val style = window.call<val>("getComputedStyle", probe);
+    const val parse = val::global("parseFloat");
+    const auto inset = [&](const char* side) {
+        const double pixels = parse(style[side]).as<double>();
+        return std::isfinite(pixels) ? pixels : 0.0;
+    };
+    return {inset("paddingTop"), inset("paddingRight"), inset("paddingBottom"),
+            inset("paddingLeft")};
 }
 
 // The style sheet's class for each kind of control.
@@ -405,6 +415,7 @@ void WebShell::FitToWindow() {
         seen.Width = root["clientWidth"].as<double>();
         seen.Height = root["clientHeight"].as<double>();
     }
+    seen.Insets = MeasureSafeArea(window);
     const PageFit page = FitPage(seen, layoutWidth_, layoutHeight_);
     if (!(page.Scale > 0.0)) return;
     const double scale = page.Scale, left = page.Left, top = page.Top;

@@ -14,16 +14,11 @@
 
 #include "form/Form1Layout.h"
 #include "form/SlateStyle.h"
+#include "web/CssColour.h"
 
 namespace {
 
 constexpr std::string_view Prefix = "var(--style-";
-
-std::string Hex(stern::Colour colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text;
-}
 
 // The properties the sheet uses, by name without the prefix.
 std::set<std::string, std::less<>> UsedNames(std::string_view sheet) {
@@ -51,10 +46,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const stern::ControlDesign& backdrop = stern::Design(stern::IdOf("Shape1"));
-    std::string rule = ":root {\n  --style-backdrop: " + Hex(backdrop.Background.value()) + ";\n";
+    std::string rule =
+        ":root {\n  --style-backdrop: " + stern::web::CssColour(backdrop.Background.value()) +
+        ";\n";
     std::set<std::string, std::less<>> defined{"backdrop"};
     for (const auto& [name, value] : stern::slate::Colours) {
-        rule += "  --style-" + std::string(name) + ": " + Hex(value) + ";\n";
+        rule += "  --style-" + std::string(name) + ": " + stern::web::CssColour(value) + ";\n";
         defined.emplace(name);
     }
     for (const auto& [name, pixels] : stern::slate::Sizes) {

@@ -10,6 +10,7 @@
 
 #include "form/Catalogue.h"
 #include "form/PageText.h"
+#include "web/WriteWholeFile.h"
 
 namespace {
 
@@ -55,11 +56,5 @@ int main(int argc, char** argv) {
         json += (json.size() > 1 ? ",\n" : "\n") + Json(catalogue.Language) + ": " + one;
     }
     json += "\n}\n";
-    std::FILE* file = std::fopen(argv[1], "wb");
-    if (file == nullptr || std::fwrite(json.data(), 1, json.size(), file) != json.size() ||
-        std::fclose(file) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return stern::web::WriteWholeFile(argv[1], json) ? 0 : 1;
 }

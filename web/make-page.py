@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Puts the web edition into one self-contained HTML file.
 
-    make-page.py [--check] OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js MODULE.wasm START-TEXTS.json
-                 face=FAMILY|BOLD|ITALIC|FONT.ttf ... KEY=PICTURE.png ...
+    make-page.py [--check] [--web-app=REGISTER.js] OUTPUT.html TEMPLATE.html STYLE.css SCRIPT.js
+                 MODULE.wasm START-TEXTS.json face=FAMILY|BOLD|ITALIC|FONT.ttf ... KEY=PICTURE.png ...
 
 The script, the WebAssembly module (in base64, compiled by the script), the
 texts of a failed start, the style, the faces and the pictures are all
@@ -11,6 +11,12 @@ network. The build passes the faces and pictures that form/BuiltInFiles.h
 lists; every one is required. The same inputs give the same bytes: with
 --check, the page is made again and compared with OUTPUT.html, which is
 left alone.
+
+With --web-app, the page is the one of the folder for a web server
+(make-web-app.py): it names its manifest and home-screen icon and runs
+REGISTER.js, which registers the worker, and its Content-Security-Policy
+allows exactly these, the worker and the manifest's icons from its own
+origin. The single file has none of it.
 """
 import base64
 import io
@@ -55,6 +61,10 @@ def main():
     check = args[:1] == ['--check']
     if check:
         args = args[1:]
+    register = None
+    if args[0].startswith('--web-app='):
+        register = open(args[0].split('=', 1)[1], encoding='utf-8').read()
+        args = args[1:]
     output, template, style, script, module, start_texts = args[:6]
     pictures = {}
     fonts = []
@@ -76,6 +86,23 @@ def main():
     if '</script' in code.lower():
         sys.exit('the script contains </script, which would end it early')
     page = open(template, encoding='utf-8').read()
+    if register is None:
+        page = page.replace('/*WEB-APP-SOURCES*/', '').replace('<!--WEB-APP-->\n', '')
+    else:
+        if '</script' in register.lower():
+            sys.exit('the registration contains </script, which would end it early')
+        # Chromium loads the manifest's icons under the page's img-src: the
+        # served page may show its own folder's pictures, nothing else.
+        if page.count('img-src data:;') != 1:
+            sys.exit('the page template has no img-src data: to widen')
+        page = page.replace('img-src data:;', "img-src data: 'self';")
+        page = page.replace('/*WEB-APP-SOURCES*/', "; worker-src 'self'; manifest-src 'self'")
+        # A tab's icon of its own, or the browser asks the server's root for
+        # /favicon.ico, which is not the folder's.
+        page = page.replace('<!--WEB-APP-->', '<link rel="manifest" href="manifest.webmanifest">\n'
+                            '<link rel="icon" type="image/png" sizes="192x192" href="stern-s2-192.png">\n'
+                            '<link rel="apple-touch-icon" href="apple-touch-icon.png">\n'
+                            '<script>\n' + register + '</script>')
     page = page.replace('/*FONTS*/', '\n'.join(fonts))
     page = page.replace('/*STYLE*/', open(style, encoding='utf-8').read())
     page = page.replace('/*PICTURES*/', 'var SternPictures = ' + json.dumps(pictures) + ';')

@@ -63,6 +63,29 @@ const FitCase FitCases[] = {
      190.5,
      false},
     {"tablet portrait, above half", {768, 1024, 1.0, 2.0}, 768.0 / 1025, 0.0, 235.5, false},
+    // A notched phone in a window without browser chrome: the layout fits
+    // and centres in what the notch, the corners and the home indicator
+    // leave, 750 x 369 held landscape and 390 x 763 held portrait.
+    {"notched phone landscape, inside the safe area",
+     {844, 390, 1.0, 3.0, {0, 47, 21, 47}},
+     369.0 / 737,
+     47 + (750 - 1025 * (369.0 / 737)) / 2,
+     0.0,
+     false},
+    {"notched phone portrait, inside the safe area",
+     {390, 844, 1.0, 3.0, {47, 0, 34, 0}},
+     390.0 / 1025,
+     0.0,
+     47 + (763 - 737 * (390.0 / 1025)) / 2,
+     true},
+    // The phone above would reach half turned, but not what these insets
+    // leave of it (390 x 497): the hint looks at the safe area too.
+    {"portrait whose insets leave too little to gain by turning",
+     {390, 844, 1.0, 3.0, {47, 0, 300, 0}},
+     390.0 / 1025,
+     0.0,
+     47 + (497 - 737 * (390.0 / 1025)) / 2,
+     false},
     {"pinch zoom of two: the same fit, magnified",
      {195, 422, 2.0, 3.0},
      390.0 / 1025,
@@ -89,16 +112,21 @@ TEST(FitPage, TheLayoutNeverLeavesTheScreenFromSmallestToLargest) {
     for (const PageViewport viewport :
          {PageViewport{320, 480, 1.0, 2.0}, PageViewport{480, 320, 1.0, 2.0},
           PageViewport{1024, 768, 1.0, 1.0}, PageViewport{1366, 1024, 1.0, 2.0},
-          PageViewport{1001, 737, 1.0, 1.5}, PageViewport{3840, 2160, 1.0, 1.0}}) {
+          PageViewport{1001, 737, 1.0, 1.5}, PageViewport{3840, 2160, 1.0, 1.0},
+          PageViewport{844, 390, 1.0, 3.0, {0, 47, 21, 47}},
+          PageViewport{390, 844, 1.0, 3.0, {47, 0, 34, 0}}}) {
         SCOPED_TRACE(std::to_string(viewport.Width) + " x " + std::to_string(viewport.Height));
         const PageFit fit = FitPage(viewport, LayoutWidth, LayoutHeight);
-        EXPECT_GE(fit.Left, 0.0);
-        EXPECT_GE(fit.Top, 0.0);
-        EXPECT_LE(fit.Left + fit.Scale * LayoutWidth, viewport.Width + 1e-9);
-        EXPECT_LE(fit.Top + fit.Scale * LayoutHeight, viewport.Height + 1e-9);
+        // Within the safe area, which is the whole screen without insets.
+        const SafeAreaInsets& inset = viewport.Insets;
+        const double right = viewport.Width - inset.Right, bottom = viewport.Height - inset.Bottom;
+        EXPECT_GE(fit.Left, inset.Left);
+        EXPECT_GE(fit.Top, inset.Top);
+        EXPECT_LE(fit.Left + fit.Scale * LayoutWidth, right + 1e-9);
+        EXPECT_LE(fit.Top + fit.Scale * LayoutHeight, bottom + 1e-9);
         // One of the two directions is filled, up to the device pixel given to centring.
-        EXPECT_TRUE(fit.Scale * LayoutWidth > viewport.Width - 1e-9 ||
-                    fit.Scale * LayoutHeight > viewport.Height - 1e-9);
+        EXPECT_TRUE(fit.Scale * LayoutWidth > right - inset.Left - 1e-9 ||
+                    fit.Scale * LayoutHeight > bottom - inset.Top - 1e-9);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace stern {
@@ -27,10 +29,12 @@ struct IconCase {
 
 void PrintTo(const IconCase& c, std::ostream* out) { *out << c.Name; }
 
+// The hicolor theme's sizes and the web app's home-screen icons (180 to 512).
 const IconCase IconCases[] = {
     {"Px16", 16, true, false},   {"Px22", 22, true, true},    {"Px24", 24, true, true},
     {"Px32", 32, true, true},    {"Px48", 48, false, true},   {"Px64", 64, false, true},
-    {"Px128", 128, false, true}, {"Px256", 256, false, true},
+    {"Px128", 128, false, true}, {"Px256", 256, false, true}, {"Px180", 180, false, true},
+    {"Px192", 192, false, true}, {"Px512", 512, false, true},
 };
 
 bool Holds(const QImage& image, QRgb colour) {
@@ -81,6 +85,26 @@ TEST(AppIconSet, WindowsIconHoldsThe32PixelImageAndTheLargerSizes) {
                   QImage(IconFile(sizes[k])).convertToFormat(QImage::Format_RGB32))
             << "entry " << k;
     }
+}
+
+// A launcher may cut the maskable icon to any shape that holds the circle of
+// 80 % of its width: all of the lettering lies inside that circle, the rest
+// is the design's black to every edge.
+TEST(AppIconSet, MaskableIconKeepsTheLetteringInTheSafeCircle) {
+    const QImage icon = QImage(QStringLiteral(STERN_ASSETS_DIR "/stern-s2-maskable-512.png"))
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(512, 512));
+    const double centre = 256.0, safe = 0.4 * 512;
+    double farthest = 0.0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (icon.pixel(x, y) != Black)
+                farthest = std::max(farthest, std::hypot(x + 0.5 - centre, y + 0.5 - centre));
+    EXPECT_LE(farthest, safe);
+    // Not needlessly small: the lettering reaches well out towards the circle.
+    EXPECT_GT(farthest, 0.75 * safe);
+    EXPECT_TRUE(Holds(icon, Yellow));
+    EXPECT_TRUE(Holds(icon, Aqua));
 }
 
 // A size blown up from another by whole pixels would equal the smaller one

@@ -1,5 +1,5 @@
-// The compiled-in table is the published one, and its positions sit where
-// the observed-orbit picture places its markers.
+// The compiled-in tables are the published ones, and the positions sit
+// where the observed-orbit picture places its markers.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,31 @@ TEST(MeasuredAstrometry, ShowsTheGeminiEpochWithTheNttSeries) {
         {"Keck", MeasurementSeries::Keck}};
     for (const AstrometricPoint& p : MeasuredAstrometry())
         EXPECT_EQ(p.Series, expected.at(p.Telescope)) << p.Epoch;
+}
+
+// The table's radial velocities: 13 from Keck and 23 from the VLT, from
+// 2000.487 to 2009.385, every column of the first and the last.
+TEST(MeasuredRadialVelocities, HoldsTheThirtySixOfThePaper) {
+    std::map<std::string_view, int> perTelescope;
+    for (const RadialVelocityPoint& v : MeasuredRadialVelocities()) ++perTelescope[v.Telescope];
+    EXPECT_EQ(perTelescope, (std::map<std::string_view, int>{{"Keck", 13}, {"VLT", 23}}));
+    const auto [first, last] =
+        std::minmax_element(MeasuredRadialVelocities().begin(), MeasuredRadialVelocities().end(),
+                            [](const RadialVelocityPoint& a, const RadialVelocityPoint& b) {
+                                return a.Epoch < b.Epoch;
+                            });
+    EXPECT_DOUBLE_EQ(first->Epoch, 2000.487);
+    EXPECT_DOUBLE_EQ(last->Epoch, 2009.385);
+    const RadialVelocityPoint& front = MeasuredRadialVelocities().front();
+    EXPECT_EQ(front.Epoch, 2000.487);
+    EXPECT_EQ(front.VelocityKms, 1199.0);
+    EXPECT_EQ(front.ErrorKms, 100.0);
+    EXPECT_EQ(front.Series, MeasurementSeries::Keck);
+    const RadialVelocityPoint& back = MeasuredRadialVelocities().back();
+    EXPECT_EQ(back.Epoch, 2009.385);
+    EXPECT_EQ(back.VelocityKms, -272.0);
+    EXPECT_EQ(back.ErrorKms, 40.0);
+    EXPECT_EQ(back.Series, MeasurementSeries::Vlt);
 }
 
 TEST(LoadMeasuredPositions, PlacesTheFirstAndLastRowAsThePictureDoes) {

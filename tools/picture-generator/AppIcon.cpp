@@ -165,4 +165,18 @@ QImage MakeAppIcon(int size) {
     throw std::invalid_argument("no icon layout for " + std::to_string(size) + " pixels");
 }
 
+QImage MakeMaskableAppIcon(int size) {
+    const int design = size * MaskableDesignEighths / 8;
+    const int margin = (size - design) / 2;
+    // Whole pixels for the design and its margin, so that its letters are
+    // drawn as sharply as at any other size.
+    if (size % 8 != 0 || design % 32 != 0 || (size - design) % 2 != 0)
+        throw std::invalid_argument("no maskable icon of " + std::to_string(size) + " pixels");
+    QImage icon(size, size, QImage::Format_RGB32);
+    icon.fill(QColor::fromRgb(Palette[Black]));
+    QPainter painter(&icon);
+    painter.drawImage(margin, margin, MakeSmoothIcon(design));
+    return icon;
+}
+
 }  // namespace stern

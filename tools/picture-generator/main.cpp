@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
         if (!stern::WriteIco(icoImages, dir + "/stern-s2.ico"))
             throw std::runtime_error("cannot write the .ico");
         std::printf("wrote %s/stern-s2.ico\n", qPrintable(dir));
+        // The web app's icons, and its maskable one at the largest size.
+        for (const int size : stern::WebAppIconSizes)
+            Save(stern::MakeAppIcon(size), dir + QStringLiteral("/stern-s2-%1.png").arg(size));
+        const int maskable = stern::WebAppIconSizes.back();
+        Save(stern::MakeMaskableAppIcon(maskable),
+             dir + QStringLiteral("/stern-s2-maskable-%1.png").arg(maskable));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "stern_picture_generator: %s\n", error.what());
         return 1;

@@ -1,0 +1,55 @@
+#include "readout/TimeViewScene.h"
+
+#include <cmath>
+
+#include "orbit/CheckedInteger.h"
+#include "readout/MeasuredPositions.h"
+#include "scene/RedrawScene.h"
+
+namespace stern {
+
+std::size_t NearestMeasurement(double year) {
+    const auto astrometry = MeasuredAstrometry();
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < astrometry.size(); ++k) {
+        if (std::fabs(astrometry[k].Epoch - year) < std::fabs(astrometry[nearest].Epoch - year))
+            nearest = k;
+    }
+    return nearest;
+}
+
+TimeViewScene::TimeViewScene() {
+    const MeasuredPositions positions = LoadMeasuredPositions();
+    for (std::size_t k = 0; k < measured_.size(); ++k) {
+        measured_[k] = {RoundToInt(positions.Points[k].X), RoundToInt(positions.Points[k].Y)};
+    }
+    const auto velocities = MeasuredRadialVelocities();
+    for (std::size_t k = 0; k < velocities.size(); ++k) {
+        velocityMarks_[k] = {velocities[k].Epoch, velocities[k].VelocityKms,
+                             velocities[k].ErrorKms};
+    }
+}
+
+void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, double year,
+                           OffscreenImage& chart) {
+    DrawScene(scene);
+    const OrbitState& state = scene.State;
+    readout_.Update(state, timing);
+    for (std::size_t k = 0; k < dated_.size(); ++k)
+        dated_[k] = MapToPixel(state, readout_.DatedPoints()[k]);
+    const OrbitProjection projection = MakeOrbitProjection(state);
+    DateYearMarks(projection, state, timing, marks_);
+    nearest_ = stern::NearestMeasurement(year);
+    TimingOverlay overlay{measured_, dated_, &marks_};
+    overlay.ShowNow = true;
+    overlay.Now =
+        MapToPixel(state, DatedSkyPoint(projection, state, AnomalyAt(state, timing, year).Trig));
+    overlay.Nearest = static_cast<std::int32_t>(nearest_);
+    DrawTimingOverlay(scene.Image, overlay);
+    scene.Image.CopyTo(scene.Area);
+
+    FillVelocityCurve(state, timing, curve_);
+    DrawVelocityChart(chart, chartBackground_, velocityMarks_, curve_, year);
+}
+
+}  // namespace stern
