@@ -17,7 +17,7 @@ namespace stern {
 
 DesktopShell::DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls,
                            const Catalogue& texts)
-    : window_(window), controls_(controls), texts_(texts), announcer_(&window) {
+    : window_(window), controls_(controls), texts_(texts), announcer_(&window), steps_(&window) {
     rest_.setSingleShot(true);
     rest_.setInterval(ReadoutAnnouncementDelayMs);
     QObject::connect(&rest_, &QTimer::timeout, &announcer_, [this] {
@@ -31,6 +31,9 @@ DesktopShell::DesktopShell(QWidget& window, const std::array<QWidget*, ControlCo
 void DesktopShell::SliderMoved() { rest_.start(); }
 
 void DesktopShell::AnnouncePanel(ControlId panel) {
+    // Before the window shows, the screen reader cannot hear it: the
+    // window's activation announces the panel it opens with.
+    if (!window_.isVisible()) return;
     // Queued behind the focus change, which the screen reader says first.
     const std::string said = PanelAnnouncement(panel, texts_);
     QTimer::singleShot(0, &announcer_,
@@ -65,7 +68,7 @@ void DesktopShell::SetText(ControlId control, std::string_view text) {
         // A step of the slider that has the focus says its new value.
         for (const SliderValueBox& pair : SliderValueBoxes) {
             if (changed && pair.ValueBox == control && Control(pair.Slider)->hasFocus())
-                announcer_.Say(shown);
+                steps_.Say(shown);
         }
     } else {
         static_cast<QLabel*>(Control(control))->setText(shown);

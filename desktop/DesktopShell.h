@@ -47,7 +47,11 @@ class DesktopShell final : public FormShell {
     QWidget& window_;
     const std::array<QWidget*, ControlCount>& controls_;
     const Catalogue& texts_;
+    // Two, so that a step's value and the readout that follows it at rest
+    // do not overwrite each other's words before the screen reader reads
+    // them.
     Announcer announcer_;
+    Announcer steps_;
     ReadoutAnnouncer readout_;
     QTimer rest_;
 };

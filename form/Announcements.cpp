@@ -5,8 +5,14 @@
 namespace stern {
 
 std::string ReadoutAnnouncement(std::string_view readoutText) {
-    // Lines in pairs: a caption ending in ':' and its value.
     std::string said;
+    WriteReadoutAnnouncement(readoutText, said);
+    return said;
+}
+
+void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said) {
+    // Lines in pairs: a caption ending in ':' and its value.
+    said.clear();
     std::size_t line = 0;
     for (std::size_t start = 0; start <= readoutText.size(); ++line) {
         std::size_t end = readoutText.find('\n', start);
@@ -18,7 +24,6 @@ std::string ReadoutAnnouncement(std::string_view readoutText) {
         said += text;
         if (line % 2 == 1 && text.back() != '.') said += '.';
     }
-    return said;
 }
 
 std::string_view ReadoutAnnouncer::Shown(bool shown, std::string_view readoutText) {
@@ -34,10 +39,15 @@ std::string_view ReadoutAnnouncer::AtRest(std::string_view readoutText) {
     return Say(readoutText);
 }
 
+ReadoutAnnouncer::ReadoutAnnouncer(std::size_t capacity) {
+    said_.reserve(capacity);
+    announced_.reserve(capacity);
+}
+
 std::string_view ReadoutAnnouncer::Say(std::string_view readoutText) {
-    std::string said = ReadoutAnnouncement(readoutText);
-    if (said.empty() || said == announced_) return {};
-    announced_ = std::move(said);
+    WriteReadoutAnnouncement(readoutText, said_);
+    if (said_.empty() || said_ == announced_) return {};
+    announced_.assign(said_);
     return announced_;
 }
 

@@ -16,11 +16,15 @@ namespace stern {
 // "Abweichung von den Messungen: 3,0 mas. Masse des Schwarzen Lochs: 4,2
 // Mio. Sonnenmassen."
 std::string ReadoutAnnouncement(std::string_view readoutText);
+// The same into `said`, which keeps its capacity.
+void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said);
 
 // Decides when the readout's text is announced. The readout's words are
 // given as Label11 shows them.
 class ReadoutAnnouncer {
   public:
+    // Announcements up to `capacity` bytes allocate nothing.
+    explicit ReadoutAnnouncer(std::size_t capacity = 0);
     // The readout was shown or hidden: once shown, it is announced at once,
     // even with the words it had before it was hidden.
     std::string_view Shown(bool shown, std::string_view readoutText);
@@ -32,6 +36,7 @@ class ReadoutAnnouncer {
     std::string_view Say(std::string_view readoutText);
 
     bool shown_ = Design(IdOf("Label11")).VisibleAtStart;
+    std::string said_;
     std::string announced_;
 };
 

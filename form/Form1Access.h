@@ -58,6 +58,13 @@ inline constexpr std::array SliderValueBoxes{SliderValueBox{IdOf("ScrollBar1"), 
                                              SliderValueBox{IdOf("ScrollBar4"), IdOf("Edit4")},
                                              SliderValueBox{IdOf("ScrollBar5"), IdOf("Edit5")}};
 
+// The labels that draw a slider's caption in pieces, with gaps for the
+// Greek letters: the slider's name says the whole caption, so a screen
+// reader skips the pieces.
+inline constexpr std::array CaptionFragments{IdOf("Label1"), IdOf("Label2"), IdOf("Label3"),
+                                             IdOf("Label9"), IdOf("Label4"), IdOf("Label8"),
+                                             IdOf("Label5"), IdOf("Label7")};
+
 // The readout's new text is announced once the sliders have come to rest
 // this long, not at every step of a drag or a held key.
 inline constexpr int ReadoutAnnouncementDelayMs = 700;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "form/Announcements.h"
 #include "form/ChooseLanguage.h"
 #include "form/DecimalSeparatorChoice.h"
 #include "form/Form1Access.h"
@@ -28,7 +29,6 @@ WebShell::WebShell() {
     // The readout's text and its announcement grow no more once shown, so
     // that a long run allocates nothing for them.
     valueTexts_[IdOf("Label11").Index].reserve(ReadoutTextCapacity);
-    announced_.reserve(2 * ReadoutTextCapacity);
 }
 WebShell::~WebShell() = default;
 
@@ -119,6 +119,14 @@ void WebShell::SetText(ControlId valueBox, std::string_view text) {
 
 void WebShell::SetVisible(ControlId control, bool visible) {
     Element(control).set("hidden", !visible);
+    if (control == IdOf("Label11")) {
+        Say(readout_.Shown(visible, valueTexts_[control.Index]));
+    } else if (Design(control).Kind == ControlKind::Panel) {
+        // Said once the focus has moved to the panel's button; gone with
+        // the panel, so that reading the page does not meet it again.
+        std::string said = visible ? PanelAnnouncement(control, *texts_) : std::string();
+        hub_.After(0, [this, said = std::move(said)] { panelAnnouncer_.set("textContent", said); });
+    }
 }
 
 void WebShell::SetEnabled(ControlId control, bool enabled) {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "form/Announcements.h"
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
+#include "readout/ReadoutText.h"
 #include "scene/ChangeCover.h"
 #include "scene/Colour.h"
 #include "web/Dom.h"
@@ -64,6 +66,7 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val MakeElement(ControlId id);
     void ApplyFont(const val& element, ControlId id);
     void Describe();
+    void HideCaptionFragments();
     void SetTabOrder();
     void FitToWindow();
     // The zoom keys and Ctrl with the wheel, which magnify the program by
@@ -77,6 +80,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // announced to screen readers once.
     void ScheduleAnnouncement();
     void Announce();
+    // Puts words into the polite live region, which screen readers say.
+    void Say(std::string_view words);
     // Shows the drawing at `preScale` canvas pixels per raster pixel, and
     // smoothly reduced to its place when that is not a whole multiple.
     void FillCanvas(int preScale, bool smooth);
@@ -148,8 +153,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     bool closed_ = false;
     val turnHint_ = val::undefined();
     bool turnHintClosed_ = false;
-    val announcer_ = val::undefined();  // the polite live region
-    std::string announced_;
+    val announcer_ = val::undefined();       // the polite live region of the readout
+    val panelAnnouncer_ = val::undefined();  // and of the panels
+    ReadoutAnnouncer readout_{2 * ReadoutTextCapacity};
     EventHub::Timer announcement_;
 };
 

@@ -217,6 +217,13 @@ void WebShell::Build(ControlId id) {
         SetAttribute(announcer_, "role", "status");
         SetAttribute(announcer_, "aria-live", "polite");
         element.call<void>("appendChild", announcer_);
+        // And what a panel says when it is shown, while it is shown.
+        panelAnnouncer_ = CreateElement("div");
+        panelAnnouncer_.set("id", std::string("PanelAnnouncement"));
+        AddClass(panelAnnouncer_, "screen-reader-only");
+        SetAttribute(panelAnnouncer_, "role", "status");
+        SetAttribute(panelAnnouncer_, "aria-live", "polite");
+        element.call<void>("appendChild", panelAnnouncer_);
         document["body"].call<void>("appendChild", element);
         form_ = element;
     } else if (design.Kind == ControlKind::Shape) {
@@ -280,6 +287,7 @@ void WebShell::Arrange() {
 }
 
 void WebShell::Describe() {
+    HideCaptionFragments();
     for (const AccessibleText& text : AccessibleTexts(*texts_)) {
         val element = Focusable(text.Control);
         const ControlKind kind = Design(text.Control).Kind;
@@ -287,7 +295,14 @@ void WebShell::Describe() {
             SetAttribute(element, "role", "img");
         if (kind == ControlKind::Panel) SetAttribute(element, "role", "group");
         // Without a name the control's own text names it, as it changes.
-        if (!text.Name.empty()) SetAttribute(element, "aria-label", text.Name);
+        // A picture of text is named by its text, which reading the page
+        // then reads once: a screen reader leaves out a description equal
+        // to the name.
+        if (kind == ControlKind::Picture && !text.Description.empty()) {
+            SetAttribute(element, "aria-label", text.Description);
+        } else if (!text.Name.empty()) {
+            SetAttribute(element, "aria-label", text.Name);
+        }
         if (text.Description.empty()) continue;
         // The description in a hidden element that screen readers read out.
         val description = CreateElement("span");
@@ -299,6 +314,10 @@ void WebShell::Describe() {
         SetAttribute(element, "aria-describedby", id);
         if (text.DescriptionAsTooltip) SetAttribute(element, "title", text.Description);
     }
+}
+
+void WebShell::HideCaptionFragments() {
+    for (const ControlId id : CaptionFragments) SetAttribute(Element(id), "aria-hidden", "true");
 }
 
 void WebShell::SetTabOrder() {
@@ -349,12 +368,13 @@ void WebShell::ScheduleAnnouncement() {
 void WebShell::Announce() {
     // Fired: its slot may serve another timer, which a later Cancel must not stop.
     announcement_ = {};
-    constexpr ControlId readout = IdOf("Label11");
-    if (closed_ || Element(readout)["hidden"].as<bool>()) return;
-    const std::string said = ReadoutAnnouncement(valueTexts_[readout.Index]);
-    if (said == announced_) return;
-    announced_.assign(said);  // within its reserved capacity
-    announcer_.set("textContent", announced_);
+    if (closed_) return;
+    Say(readout_.AtRest(valueTexts_[IdOf("Label11").Index]));
+}
+
+void WebShell::Say(std::string_view words) {
+    if (words.empty()) return;
+    announcer_.set("textContent", std::string(words));
 }
 
 // --- Fitting texts and the page -------------------------------------------------

@@ -8,6 +8,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -87,13 +88,31 @@ def start_browser(session, browser, page, language):
                                 ("datareporting.policy.dataSubmissionEnabled", "false"),
                                 ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
                                 ("browser.tabs.warnOnClose", "false"),
+                                ("browser.startup.page", "0"),
+                                ("datareporting.policy.firstRunURL", '""'),
+                                ("datareporting.policy.dataSubmissionPolicyBypassNotification",
+                                 "true"),
+                                ("trailhead.firstrun.didSeeAboutWelcome", "true"),
+                                ("browser.startup.homepage", '"about:blank"'),
                                 ("accessibility.force_disabled", "0")]:
                 prefs.write(f"user_pref(\"{name}\", {value});\n")
         argv = [BROWSERS[browser][0], "--no-remote", "--profile", profile, url]
     return session.start_program(browser, argv, {"MOZ_ENABLE_WAYLAND": "0"})
 
 
+# The walk ends itself before CTest's limit, so that it still stops what it
+# started; so does CTest's own stop (SIGTERM).
+LONGEST_WALK = 330
+
+
+def stop_walk(signum, frame):
+    raise SystemExit(f"the walk was stopped ({signal.Signals(signum).name})")
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop_walk)
+    signal.signal(signal.SIGALRM, stop_walk)
+    signal.alarm(LONGEST_WALK)
     parser = argparse.ArgumentParser()
     parser.add_argument("--edition", choices=["desktop", "chromium", "firefox"], required=True)
     parser.add_argument("--program", help="the desktop program")

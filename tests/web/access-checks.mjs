@@ -31,11 +31,15 @@ const readerChecks = [
   ['the readout is announced politely once the sliders rest, not at every step', async (page) => {
     await leaveInfo(page);
     await page.click('#CheckBox2 input');
+    // Said once when the switch shows it (announce-checks.mjs), then not
+    // again at each step.
+    await page.waitForFunction(() => document.getElementById('ReadoutAnnouncement').textContent !== '', {timeout: 3000});
+    const shown = await page.$eval('#ReadoutAnnouncement', (e) => e.textContent);
     await page.focus('#ScrollBar4');
     const said = () => page.$eval('#ReadoutAnnouncement', (e) => [e.getAttribute('role'), e.getAttribute('aria-live'), e.textContent]);
-    for (let k = 0; k < 5; ++k) await page.keyboard.press('ArrowRight');
-    expectEqual(await said(), ['status', 'polite', ''], 'while the slider moves');
-    await page.waitForFunction(() => document.getElementById('ReadoutAnnouncement').textContent !== '', {timeout: 3000});
+    for (let k = 0; k < 5; ++k) await page.keyboard.press('PageUp');
+    expectEqual(await said(), ['status', 'polite', shown], 'while the slider moves');
+    await page.waitForFunction((s) => document.getElementById('ReadoutAnnouncement').textContent !== s, {timeout: 3000}, shown);
     const readout = await page.$eval('#Label11', (e) => e.textContent);
     const [, , text] = await said();
     const lines = readout.split('\n');

@@ -23,6 +23,7 @@ import {after, test} from 'node:test';
 import {parseArgs} from 'node:util';
 import {PNG} from 'pngjs';
 import {accessChecks} from './access-checks.mjs';
+import {announceChecks} from './announce-checks.mjs';
 import {deviceChecks} from './device-checks.mjs';
 import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
@@ -475,8 +476,8 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 // --- Running them -------------------------------------------------------------------
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
-  ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...stormChecks, ...languageChecks,
-  ...listenerChecks, ...zoomChecks];
+  ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
+  ...languageChecks, ...listenerChecks, ...zoomChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
