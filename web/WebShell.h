@@ -116,10 +116,10 @@ class WebShell final : public FormShell, private Form1StartSteps {
     int preScale_ = 1;
     double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
     EventHub::Listener ratioListener_;
-    double ratioAtOpen_ = 0.0;   // the device pixel ratio when the page was opened
-    int zoom_ = 100;             // the program's own magnification, percent of the fit
-    int zoomWheel_ = 0;          // the rest of a fine wheel's turn, eighths of a degree
-    bool scrolls_ = false;       // the magnified layout is larger than the page
+    double ratioAtOpen_ = 0.0;  // the device pixel ratio when the page was opened
+    int zoom_ = 100;            // the program's own magnification, percent of the fit
+    int zoomWheel_ = 0;         // the rest of a fine wheel's turn, eighths of a degree
+    bool scrolls_ = false;      // the magnified layout is larger than the page
     bool smooth_ = false;
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
     // The scene shown, as drawn and in canvas byte order; the raster's size.
