@@ -63,8 +63,6 @@ class FocusRingTests : public QObject {
     void init() {
         form_ = test::OpenForm1();
         QVERIFY(form_ != nullptr);
-        // The whole layout inside the window.
-        form_->resize(1025 + 8, 737 + 8);
     }
     void cleanup() { form_.reset(); }
 

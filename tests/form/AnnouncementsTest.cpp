@@ -62,8 +62,9 @@ TEST(ReadoutAnnouncer, SaysTheReadoutWhenItAppearsAndWhenItChangedAtRest) {
 
 TEST(PanelAnnouncement, ThePicturesTextOfEachPanel) {
     const Catalogue& texts = SourceCatalogue();
-    EXPECT_EQ(PanelAnnouncement(IdOf("Panel5"), texts),
-              std::string(InfoTitle) + ". " + InfoParagraphText(texts));
+    EXPECT_EQ(
+        PanelAnnouncement(IdOf("Panel5"), texts),
+        std::string(InfoTitle) + ". " + InfoParagraphText(texts) + " " + InfoReadoutText(texts));
     EXPECT_EQ(PanelAnnouncement(IdOf("Panel6"), texts), TipText(texts));
     // A panel of controls has nothing to read out.
     EXPECT_EQ(PanelAnnouncement(IdOf("Panel1"), texts), "");

@@ -92,9 +92,12 @@ WALK = [
     Step("back to Ω to zero", ("shift+Tab", "shift+Tab"), [Text(NODE), Text(ZERO)]),
     Step("back to Ω's value box", ("shift+Tab",), [Text(NODE)]),
     Step("back to Ω", ("shift+Tab",), [Text(NODE), Said("-90")]),
-    Step("Page Up on Ω", ("Prior",), [Said("-89")], quiet=0.3),
-    Step("Page Up on Ω again: its value, then the readout at rest", ("Prior",),
-         [Said("-88"), Text(READOUT), Said("mas")], quiet=1.5),
+    # One step from -90 changes the deviation's words (98 to 99 mas), so
+    # the readout must follow once the slider has rested; the next step
+    # leaves them as they are, so only its value is said.
+    Step("Page Up on Ω: its value, then the readout at rest", ("Prior",),
+         [Said("-89"), Text(READOUT), Said("mas")], quiet=1.5),
+    Step("Page Up on Ω again", ("Prior",), [Said("-88")]),
     Step("to Tipp", ("Tab", "Tab", "Tab", "Tab", "Tab"), [Text("Tipp")]),
     Step("Tipp opens the tip", ("space",), TIP, quiet=1.2),
     Step("Tipp schließen", ("space",), [Text("Tipp")]),

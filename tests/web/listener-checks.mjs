@@ -13,8 +13,11 @@ const leaveInfo = async (page) => {
   await page.waitForFunction(() => document.getElementById('Panel5').hidden);
 };
 
-const canvasWidth = (page, width) =>
-  page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, {}, width);
+const canvasWidth = (page) => page.evaluate(() => document.getElementById('PaintBox1').width);
+// The canvas takes another size once the page has followed a new ratio
+// (how large depends on the zoom the ratio stands for).
+const canvasResized = (page, width) =>
+  page.waitForFunction((w) => document.getElementById('PaintBox1').width !== w, {}, width);
 
 export const listenerChecks = [
   ['error boxes leave no listener behind', async (page) => {
@@ -39,8 +42,9 @@ export const listenerChecks = [
     // With the window's size: headless Chromium reports a change of the
     // ratio alone to no media query.
     for (const [width, deviceScaleFactor] of [[1100, 2], [1025, 1], [1100, 2], [1025, 1]]) {
+      const last = await canvasWidth(page);
       await page.setViewport({width, height: 737, deviceScaleFactor});
-      await canvasWidth(page, 800 * deviceScaleFactor);
+      await canvasResized(page, last);
     }
     assert.deepStrictEqual(await listeners(page), before, 'listeners after four changes');
   }],
