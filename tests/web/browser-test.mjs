@@ -5,7 +5,7 @@
 // desktop build's raster. Each check is a test of Node's test runner, run
 // in a page of its own.
 //
-//   node --test-reporter=spec [--test-name-pattern=REGEXP] browser-test.mjs \
+//   node --test-reporter=tap [--test-name-pattern=REGEXP] browser-test.mjs \
 //       --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
 //
 // A new module of checks, `tests/web/TOPIC-checks.mjs`, exports an array of

@@ -4,7 +4,7 @@
 // other: the first visit online, a start with the server stopped, a new
 // release, and that release's start offline.
 //
-//   node --test-reporter=spec webapp-test.mjs --app build-web/stern-s2-web --single build-web/stern-s2.html
+//   node --test-reporter=tap webapp-test.mjs --app build-web/stern-s2-web --single build-web/stern-s2.html
 //        --make-web-app web/make-web-app.py --worker web/service-worker.js --python python3
 //        --browser chromium|firefox|webkit
 

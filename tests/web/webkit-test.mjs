@@ -6,7 +6,7 @@
 // rejects. Each check is a test of Node's test runner, in a page of its
 // own. Run under xvfb-run:
 //
-//   xvfb-run -a node --test-reporter=spec [--test-name-pattern=REGEXP] webkit-test.mjs \
+//   xvfb-run -a node --test-reporter=tap [--test-name-pattern=REGEXP] webkit-test.mjs \
 //       --page PAGE.html --native stern-native-raster --locales DIR
 //
 // A check is `[name, async (driver, native) => {...}]`, with `driver`
