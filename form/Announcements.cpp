@@ -1,6 +1,7 @@
 #include "form/Announcements.h"
 
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -56,7 +57,9 @@ std::string_view ReadoutAnnouncer::Say(std::string_view readoutText) {
 }
 
 std::string PanelAnnouncement(ControlId panel, const Catalogue& texts) {
-    for (const AccessibleText& text : AccessibleTexts(texts)) {
+    const bool timeView = panel.Index >= ControlCount;
+    for (const AccessibleText& text :
+         timeView ? TimeViewAccessibleTexts(texts) : AccessibleTexts(texts)) {
         const std::optional<ControlId> parent = ParentOf(text.Control);
         if (parent && *parent == panel && Design(text.Control).Kind == ControlKind::Picture)
             return text.Description;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 
 #include "RecordingShell.h"
+#include "form/Announcements.h"
 #include "form/TimeViewAccess.h"
+#include "form/TimeViewTexts.h"
 
 namespace stern {
 namespace {
@@ -213,6 +216,130 @@ TEST(TimeViewLogic, OpeningShowsTheValuesAndTheReadoutOfTheTipsOrbit) {
     EXPECT_EQ(shell.Texts[at("PlayButton")], "Abspielen");
     EXPECT_EQ(shell.Rasters[at("TimeSky")], 1);
     EXPECT_EQ(shell.Rasters[at("TimeChart")], 1);
+}
+
+
+// The play of the year, event by event: Play and Pause are clicks, a number
+// is a frame at that many milliseconds.
+struct PlayCase {
+    const char* Name;
+    std::int32_t StartYear;
+    std::vector<std::variant<Handler, double>> Events;
+    std::int32_t Year;
+    bool Running;
+    std::vector<std::string> Said;
+};
+
+TEST(TimeViewLogic, PlayMovesTheYearOnTheFramesAndStopsTheClock) {
+    constexpr Handler Play = Handler::PlayClick;
+    const PlayCase cases[] = {
+        {"stopped, frames do nothing", 199200, {100.0, 200.0}, 199200, false, {}},
+        {"the first frame sets the origin", 199200, {Play, 5000.0}, 199200, true, {}},
+        {"a year a second", 199200, {Play, 1000.0, 1050.0, 1060.0}, 199206, true, {}},
+        {"fractions wait for the next frame", 199200, {Play, 0.0, 4.0, 8.0, 12.0}, 199201, true, {}},
+        {"pause says the date", 199200, {Play, 0.0, 100.0, Play}, 199210, false,
+         {"Datum: 1992,10"}},
+        {"a late frame moves no more than a tenth of a second", 199200, {Play, 0.0, 60000.0},
+         199210, true, {}},
+        {"a clock that goes back moves nothing", 199200, {Play, 500.0, 400.0, 450.0}, 199205, true,
+         {}},
+        {"the end stops the clock", 200995, {Play, 0.0, 100.0, 200.0}, 201000, false,
+         {"Datum: 2010,00"}},
+        {"at the end, play starts again from the start", 201000, {Play, 0.0, 20.0}, 199202, true,
+         {}},
+    };
+    for (const PlayCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window window;
+        window.Shell.Position("YearSlider") = c.StartYear;
+        window.Open();
+        for (const auto& event : c.Events) {
+            if (const Handler* click = std::get_if<Handler>(&event)) {
+                window.Logic.Run(*click);
+            } else {
+                window.Logic.OnFrame(std::get<double>(event));
+            }
+        }
+        EXPECT_EQ(window.Year(), c.Year);
+        EXPECT_EQ(window.Shell.ClockRunning, c.Running);
+        EXPECT_EQ(window.View().IsPlaying(), c.Running);
+        EXPECT_EQ(window.Shell.Said, c.Said);
+        EXPECT_TRUE(window.Shell.Errors.empty());
+    }
+}
+
+// Each frame that moves the year draws once; the play button says its
+// state.
+TEST(TimeViewLogic, PlayRedrawsEachMovingFrameAndNamesItsState) {
+    Window window;
+    window.Open();
+    const auto at = [](std::string_view name) { return FindControl(name)->Index; };
+    window.Logic.Run(Handler::PlayClick);
+    EXPECT_EQ(window.Shell.Texts[at("PlayButton")], "Anhalten");
+    EXPECT_EQ(window.Shell.AccessibleNames[at("PlayButton")], "Zeit anhalten");
+    window.Shell.Log.clear();
+    for (const double ms : {0.0, 16.0, 17.0, 33.0}) window.Logic.OnFrame(ms);
+    const Log drawn{"set YearSlider 199201", T, "set YearSlider 199203", T};
+    EXPECT_EQ(window.Shell.Log, drawn);
+    EXPECT_EQ(window.Shell.ValueTexts[at("YearSlider")], "Datum: 1992,03");
+    window.Logic.Run(Handler::BackClick);
+    EXPECT_FALSE(window.Shell.ClockRunning);
+    EXPECT_EQ(window.Shell.Texts[at("PlayButton")], "Abspielen");
+    EXPECT_EQ(window.Shell.AccessibleNames[at("PlayButton")], "Zeit abspielen");
+}
+
+// The readout is said when the view opens and after the sliders rest, once
+// for each change of its words.
+TEST(TimeViewLogic, TheReadoutIsSaidAtRestWhenItChanged) {
+    Window window;
+    window.AtTheTip();
+    window.Logic.Run(Handler::OpenTimeView);
+    ASSERT_EQ(window.Shell.Said.size(), 1u);
+    window.Clear();
+    window.Logic.OnRest();
+    EXPECT_TRUE(window.Shell.Said.empty());
+    window.Move("PeriodSlider", 1690);
+    window.Logic.OnRest();
+    window.Logic.OnRest();
+    ASSERT_EQ(window.Shell.Said.size(), 1u);
+    EXPECT_TRUE(window.Shell.Said[0].starts_with("Abweichung der Zeitpunkte: "));
+    EXPECT_NE(window.Shell.Said[0].find("Umlaufzeit: 16,90 Jahre."), std::string::npos);
+    // Gone back, the view says nothing more.
+    window.Move("PeriodSlider", 1590);
+    window.Logic.Run(Handler::BackClick);
+    window.Clear();
+    window.Logic.OnRest();
+    EXPECT_TRUE(window.Shell.Said.empty());
+}
+
+// Without a time view attached, or after "Ende", its events change nothing.
+TEST(TimeViewLogic, EventsWithoutTheViewDoNothing) {
+    RecordingShell shell;
+    Form1Logic logic{shell, testing::SolidPictures()};
+    logic.FormCreate();
+    logic.FormActivate();
+    shell.Log.clear();
+    logic.Run(Handler::OpenTimeView);
+    logic.OnFrame(0);
+    logic.OnRest();
+    EXPECT_TRUE(shell.Log.empty());
+
+    Window window;
+    window.Logic.Run(Handler::Button3Click);
+    window.Clear();
+    window.Logic.Run(Handler::OpenTimeView);
+    window.Logic.OnFrame(0);
+    EXPECT_TRUE(window.Shell.Log.empty());
+}
+
+TEST(TimeViewLogic, PanelsSayTheirPictures) {
+    for (const Catalogue& texts : Catalogues()) {
+        SCOPED_TRACE(std::string(texts.Language));
+        EXPECT_EQ(PanelAnnouncement(IdOf("TimeTipPanel"), texts), TimeViewTipText(texts));
+        EXPECT_EQ(PanelAnnouncement(IdOf("TimeHelpPanel"), texts),
+                  texts(time_view_texts::HelpPage));
+        EXPECT_EQ(PanelAnnouncement(IdOf("TimeSidePanel"), texts), "");
+    }
 }
 
 }  // namespace
