@@ -6,17 +6,14 @@
 #include "Pictures.h"
 #include "SkyPlot.h"
 #include "TextPage.h"
+#include "WhitePicture.h"
 #include "form/InfoText.h"
 
 namespace stern {
 
 QImage MakeInfoPicture(std::span<const AstrometricPoint> points, int scale,
                        const Catalogue& texts) {
-    // Drawn in layout pixels on an image of `scale` pixels per layout pixel,
-    // so that text, lines and markers are rendered at the full resolution.
-    QImage image(920 * scale, 650 * scale, QImage::Format_RGB888);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    QImage image = WhitePicture(920, 650, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

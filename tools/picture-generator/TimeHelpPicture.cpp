@@ -10,6 +10,7 @@
 #include "Pictures.h"
 #include "SkyPlot.h"
 #include "TextPage.h"
+#include "WhitePicture.h"
 #include "assets/SolutionOrbit.h"
 #include "form/TimeViewTexts.h"
 #include "orbit/Constants.h"
@@ -19,9 +20,7 @@
 namespace stern {
 namespace {
 
-QColor ToQColor(Colour colour) {
-    return QColor::fromRgb(static_cast<QRgb>(colour));
-}
+QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
 
 // The model's S2 at `year` in drawing-area pixels, unrounded, as the view's
 // overlay places it before rounding.
@@ -49,8 +48,8 @@ void DrawTimingExample(QPainter& painter, const QTransform& sceneToPlot,
     painter.setBrush(ToQColor(timing_overlay::YearMark));
     for (int k = 0; k < timing.PeriodYears; ++k) {
         const double year = timing.PeriastronYear + k;
-        painter.drawEllipse(sceneToPlot.map(DatedScenePoint(projection, state, timing, year)),
-                            4.0, 4.0);
+        painter.drawEllipse(sceneToPlot.map(DatedScenePoint(projection, state, timing, year)), 4.0,
+                            4.0);
     }
 }
 
@@ -67,9 +66,7 @@ QString BodyHtml(const QStringList& paragraphs) {
 
 QImage MakeTimeHelpPicture(std::span<const AstrometricPoint> points, int scale,
                            const Catalogue& texts) {
-    QImage image(920 * scale, 650 * scale, QImage::Format_RGB888);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    QImage image = WhitePicture(920, 650, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -2,22 +2,21 @@
 // first view's tip sets its values. Black on white, the "=" signs in one
 // column.
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <stdexcept>
 #include <string>
 
 #include "Fonts.h"
 #include "Pictures.h"
+#include "TipRows.h"
+#include "WhitePicture.h"
 #include "form/TimeViewTexts.h"
 
 namespace stern {
 
 QImage MakeTimeTipPicture(int scale, const Catalogue& texts) {
     constexpr int Width = TimeTipWidth, Height = TimeTipHeight;
-    QImage image(Width * scale, Height * scale, QImage::Format_RGB888);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    QImage image = WhitePicture(Width, Height, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::black);
@@ -34,21 +33,7 @@ QImage MakeTimeTipPicture(int scale, const Catalogue& texts) {
         throw std::runtime_error(what + ": the request needs more than two lines");
     painter.drawText(requestBox, Qt::TextWordWrap, request);
 
-    const QFont values = PictureFont(17);
-    painter.setFont(values);
-    const QFontMetricsF metrics(values);
-    // The names right-aligned against the "=" column, which leaves room for "R₀".
-    const double equalsX = Left + 30.0;
-    const auto tips = TimeViewTipValues(texts);
-    for (std::size_t k = 0; k < tips.size(); ++k) {
-        const double baseline = 82.0 + 26.0 * static_cast<double>(k);
-        const QString name = QString::fromStdString(tips[k].Name);
-        const QString value = QStringLiteral("= ") + QString::fromStdString(tips[k].Value);
-        if (equalsX + metrics.horizontalAdvance(value) > Right)
-            throw std::runtime_error(what + ": \"" + tips[k].Value + "\" is wider than the tip");
-        painter.drawText(QPointF(equalsX - 6.0 - metrics.horizontalAdvance(name), baseline), name);
-        painter.drawText(QPointF(equalsX, baseline), value);
-    }
+    DrawTipRows(painter, TimeViewTipValues(texts), Left, Right, what);
     painter.end();
     image.setDevicePixelRatio(1.0);
     return image;
