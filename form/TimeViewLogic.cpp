@@ -181,7 +181,12 @@ void TimeViewLogic::ShowTexts(const TimingPositions& positions, std::int32_t yea
     const std::string separator = shell_.DecimalSeparator();
     const std::int32_t values[] = {positions.Period, positions.PeriastronTime, positions.Distance,
                                    year};
+    // Only what changed: in play, the year alone.
+    const bool sameSeparator = separator == shownSeparator_;
+    if (!sameSeparator) shownSeparator_.assign(separator);
     for (std::size_t k = 0; k < std::size(TimingSliders); ++k) {
+        if (sameSeparator && shownValues_[k] == values[k]) continue;
+        shownValues_[k] = values[k];
         valueText_.clear();
         AppendHundredths(valueText_, values[k], separator);
         shell_.SetText(TimingSliders[k].Box, valueText_);

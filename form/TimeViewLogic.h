@@ -24,6 +24,7 @@
 //   when the view is left, the clock stops and the date is announced.
 // - A failing check ends the handler; Form1Logic reports it once.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -113,6 +114,9 @@ class TimeViewLogic {
     std::string readoutText_;
     std::string shownReadout_;
     std::string valueText_;
+    // The values and the separator the boxes show; none at first.
+    std::array<std::optional<std::int32_t>, 4> shownValues_{};
+    std::string shownSeparator_;
     std::optional<int> describedWithin_;
     bool open_ = false;
     bool chartShown_ = Design(IdOf("TimeChartPanel")).VisibleAtStart;
