@@ -13,7 +13,9 @@ constexpr int FrameIntervalMs = 16;
 }  // namespace
 
 PlayClock::PlayClock(QObject& owner, std::function<void(double)> frame)
-    : owner_(owner), frame_(std::move(frame)) {}
+    : owner_(owner), frame_(std::move(frame)) {
+    since_.start();
+}
 
 PlayClock::~PlayClock() { delete timer_; }
 
@@ -22,10 +24,8 @@ void PlayClock::Start() {
     timer_ = new QTimer(&owner_);
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(FrameIntervalMs);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-        frame_(static_cast<double>(since_.nsecsElapsed()) / 1e6);
-    });
-    since_.start();
+    QObject::connect(timer_, &QTimer::timeout, timer_,
+                     [this] { frame_(static_cast<double>(since_.nsecsElapsed()) / 1e6); });
     timer_->start();
 }
 

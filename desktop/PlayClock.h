@@ -1,8 +1,7 @@
 #pragma once
 // The clock that runs the time view's play: a timer that exists only while
 // playing, so that the stopped view holds no timer and wakes nothing. Each
-// tick reports the time since the clock's start, as a browser's animation
-// frame reports its own.
+// tick reports a time stamp, as a browser's animation frame does.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,8 +13,8 @@ namespace stern {
 
 class PlayClock {
   public:
-    // `frame` is called at each tick with the milliseconds since the last
-    // Start; the timer is a child of `owner`.
+    // `frame` is called at each tick with the milliseconds since the clock
+    // was made, which never go back; the timer is a child of `owner`.
     PlayClock(QObject& owner, std::function<void(double)> frame);
     ~PlayClock();
     PlayClock(const PlayClock&) = delete;
