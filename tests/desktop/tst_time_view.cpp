@@ -213,6 +213,28 @@ class TimeViewTests : public QObject {
                  qPrintable(widgets::Label(*form_, "TimingReadout")->text()));
     }
 
+    // What a screen reader is told: the panels are groups, the drawings
+    // pictures with their text alternatives, and the play button's name
+    // follows its state.
+    void screenReadersHearTheViewsWords() {
+        widgets::Button(*form_, "TimeViewButton")->click();
+        const auto accessible = [this](const char* name) {
+            return QAccessible::queryAccessibleInterface(widgets::Widget(*form_, name));
+        };
+        for (const char* panel : {"TimeView", "TimeSidePanel", "TimeBottomPanel", "TimeChartPanel"})
+            QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
+        for (const char* drawing : {"TimeSky", "TimeChart"}) {
+            QCOMPARE(accessible(drawing)->role(), QAccessible::Graphic);
+            QVERIFY2(!accessible(drawing)->text(QAccessible::Description).isEmpty(), drawing);
+        }
+        QVERIFY(accessible("TimeChart")->text(QAccessible::Description).contains("36"));
+        const QString stopped = accessible("PlayButton")->text(QAccessible::Name);
+        QTest::mouseClick(widgets::Button(*form_, "PlayButton"), Qt::LeftButton);
+        QVERIFY(accessible("PlayButton")->text(QAccessible::Name) != stopped);
+        QTest::mouseClick(widgets::Button(*form_, "PlayButton"), Qt::LeftButton);
+        QCOMPARE(accessible("PlayButton")->text(QAccessible::Name), stopped);
+    }
+
     // Enter presses the view's buttons as Space does.
     void enterPressesAButton() {
         widgets::Button(*form_, "TimeViewButton")->click();
