@@ -22,6 +22,9 @@ std::string ReadoutAnnouncement(std::string_view readoutText);
 void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said,
                               int linesPerSentence = 2);
 
+// Whether Form1's readout is shown at start.
+inline constexpr bool Label11ShownAtStart = Design(IdOf("Label11")).VisibleAtStart;
+
 // Decides when the readout's text is announced. The readout's words are
 // given as Label11 shows them.
 class ReadoutAnnouncer {
@@ -29,7 +32,7 @@ class ReadoutAnnouncer {
     // Announcements up to `capacity` bytes allocate nothing; the readout is
     // shown at start as Label11 is, unless `shownAtStart` says otherwise.
     explicit ReadoutAnnouncer(std::size_t capacity = 0, int linesPerSentence = 2,
-                              bool shownAtStart = Design(IdOf("Label11")).VisibleAtStart);
+                              bool shownAtStart = Label11ShownAtStart);
     // The readout was shown or hidden: once shown, it is announced at once,
     // even with the words it had before it was hidden.
     std::string_view Shown(bool shown, std::string_view readoutText);

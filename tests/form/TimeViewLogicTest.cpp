@@ -218,7 +218,6 @@ TEST(TimeViewLogic, OpeningShowsTheValuesAndTheReadoutOfTheTipsOrbit) {
     EXPECT_EQ(shell.Rasters[at("TimeChart")], 1);
 }
 
-
 // The play of the year, event by event: Play and Pause are clicks, a number
 // is a frame at that many milliseconds.
 struct PlayCase {
@@ -236,16 +235,41 @@ TEST(TimeViewLogic, PlayMovesTheYearOnTheFramesAndStopsTheClock) {
         {"stopped, frames do nothing", 199200, {100.0, 200.0}, 199200, false, {}},
         {"the first frame sets the origin", 199200, {Play, 5000.0}, 199200, true, {}},
         {"a year a second", 199200, {Play, 1000.0, 1050.0, 1060.0}, 199206, true, {}},
-        {"fractions wait for the next frame", 199200, {Play, 0.0, 4.0, 8.0, 12.0}, 199201, true, {}},
-        {"pause says the date", 199200, {Play, 0.0, 100.0, Play}, 199210, false,
-         {"Datum: 1992,10"}},
-        {"a late frame moves no more than a tenth of a second", 199200, {Play, 0.0, 60000.0},
-         199210, true, {}},
-        {"a clock that goes back moves nothing", 199200, {Play, 500.0, 400.0, 450.0}, 199205, true,
+        {"fractions wait for the next frame",
+         199200,
+         {Play, 0.0, 4.0, 8.0, 12.0},
+         199201,
+         true,
          {}},
-        {"the end stops the clock", 200995, {Play, 0.0, 100.0, 200.0}, 201000, false,
+        {"pause says the date",
+         199200,
+         {Play, 0.0, 100.0, Play},
+         199210,
+         false,
+         {"Datum: 1992,10"}},
+        {"a late frame moves no more than a tenth of a second",
+         199200,
+         {Play, 0.0, 60000.0},
+         199210,
+         true,
+         {}},
+        {"a clock that goes back moves nothing",
+         199200,
+         {Play, 500.0, 400.0, 450.0},
+         199205,
+         true,
+         {}},
+        {"the end stops the clock",
+         200995,
+         {Play, 0.0, 100.0, 200.0},
+         201000,
+         false,
          {"Datum: 2010,00"}},
-        {"at the end, play starts again from the start", 201000, {Play, 0.0, 20.0}, 199202, true,
+        {"at the end, play starts again from the start",
+         201000,
+         {Play, 0.0, 20.0},
+         199202,
+         true,
          {}},
     };
     for (const PlayCase& c : cases) {
