@@ -102,8 +102,6 @@ void TForm1::DescribeControls() {
         if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty())
             control->setAccessibleDescription(QString::fromStdString(text.Description));
-        if (text.DescriptionAsTooltip)
-            control->setToolTip(QString::fromStdString(text.Description));
     }
     // One chain through both views: Tab passes over whatever is hidden or
     // covered, so it stays within the view that shows.
