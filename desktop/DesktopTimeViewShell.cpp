@@ -20,10 +20,7 @@ DesktopTimeViewShell::DesktopTimeViewShell(QWidget& window,
                                            const std::array<QWidget*, WindowControlCount>& controls,
                                            std::function<void(double)> frame,
                                            std::function<void()> rest)
-    : controls_(controls),
-      announcer_(&window),
-      steps_(&window),
-      clock_(window, std::move(frame)) {
+    : controls_(controls), announcer_(&window), steps_(&window), clock_(window, std::move(frame)) {
     rest_.setSingleShot(true);
     rest_.setInterval(ReadoutAnnouncementDelayMs);
     QObject::connect(&rest_, &QTimer::timeout, &announcer_, std::move(rest));
