@@ -13,8 +13,20 @@ const shot = async (driver) => {
   return {left: 0, top: 0, ...decodePng(Buffer.from(await driver.takeScreenshot(), 'base64'))};
 };
 
+// A viewport of the layout's own size, where the page draws it at one CSS
+// pixel per layout pixel, as the other browsers' checks see it, whatever
+// size an earlier check left the window at.
+async function layoutSizedViewport(driver) {
+  const inner = () => driver.executeScript('return [innerWidth, innerHeight]');
+  const [width, height] = await inner();
+  const rect = await driver.manage().window().getRect();
+  await driver.manage().window().setRect({width: rect.width + 1025 - width, height: rect.height + 737 - height});
+  await driver.wait(async () => (await inner()).join() === '1025,737', 5000);
+}
+
 export const webkitFocusChecks = states.map(([state, clicks]) => [
   `tabbing to each control of ${state} rings it, 2 pixels at 3 : 1`, async (driver) => {
+    await layoutSizedViewport(driver);
     for (const id of clicks) await driver.executeScript('document.getElementById(arguments[0]).click()', id);
     await driver.wait(() => driver.executeScript(`return document.getElementById('Panel5').hidden === arguments[0] &&
         document.getElementById('Panel6').hidden === arguments[1]`, clicks.length > 0, !clicks.includes('Button9')), 5000);
