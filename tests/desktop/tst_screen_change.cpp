@@ -52,7 +52,7 @@ class ScreenChange : public QObject {
 
     // What is wrong with the window as it is; empty when nothing is.
     QString Wrong() {
-        const QString misplaced = test::Misplaced(*form_);
+        QString misplaced = test::Misplaced(*form_);
         if (!misplaced.isEmpty()) return misplaced;
         const QSize layout =
             (QSizeF(test::LayoutInWindow(*form_).size()) * form_->devicePixelRatioF()).toSize();
