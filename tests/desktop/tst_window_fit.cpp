@@ -6,7 +6,6 @@
 // scale is taken at start (QT_SCALE_FACTOR), the screens of that scale are
 // listed here.
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,14 +14,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "WindowFitCheck.h"
 #include "desktop/WindowFit.h"
 #include "form/Form1Access.h"
 #include "form/LayoutFit.h"
-#include "form/TextFit.h"
 #include "form/TimeViewAccess.h"
 #include "support/WindowTestSupport.h"
 
 using namespace stern;
+using test::InWindow;
+using test::LayoutInWindow;
+using test::Misplaced;
 
 namespace {
 
@@ -42,53 +44,6 @@ const Screen Screens[] = {
     {"full HD at 1.5", 1.5, 1920, 1080},
     {"4K at 2", 2.0, 3840, 2160},
 };
-
-QRect InWindow(const QWidget& control, const TForm1& form) {
-    return {control.mapTo(&form, QPoint(0, 0)), control.size()};
-}
-
-// Every control of the table that shows, outside the window or too small to
-// hold its text; empty when none is.
-QString Misplaced(const TForm1& form) {
-    QStringList wrong;
-    for (std::size_t k = 1; k < WindowControlCount; ++k) {
-        const ControlId id{static_cast<std::uint8_t>(k)};
-        const QWidget* control = form.Control(id);
-        if (Design(id).Kind == ControlKind::Shape || !control->isVisibleTo(&form)) continue;
-        const QString name = QString::fromLatin1(Design(id).Name.data(), Design(id).Name.size());
-        if (!form.rect().contains(InWindow(*control, form)))
-            wrong << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
-                         .arg(name)
-                         .arg(InWindow(*control, form).x())
-                         .arg(InWindow(*control, form).y())
-                         .arg(control->width())
-                         .arg(control->height())
-                         .arg(form.width())
-                         .arg(form.height());
-        // The captions and the readout in the fonts the program gave the
-        // control, measured as it fits them.
-        if (Design(id).Fit != TextFit::Caption && Design(id).Fit != TextFit::ReadoutLines) continue;
-        const QFontMetricsF metrics(control->font());
-        const double room = TextRoom(id) * double(control->width()) / Design(id).Place.Width;
-        for (const std::string& text : TextsToFit(id, form.Texts())) {
-            const qreal width = metrics.horizontalAdvance(QString::fromStdString(text));
-            if (width > room + 0.5)
-                wrong << QStringLiteral("%1: \"%2\" %3 wide in %4")
-                             .arg(name, QString::fromStdString(text))
-                             .arg(width)
-                             .arg(room);
-        }
-    }
-    return wrong.join(QStringLiteral("; "));
-}
-
-// The panels' extent in the window.
-QRect LayoutInWindow(const TForm1& form) {
-    QRect extent;
-    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
-        extent |= InWindow(*widgets::Panel(form, panel), form);
-    return extent;
-}
 
 }  // namespace
 

@@ -50,17 +50,25 @@ export function whereTheRingIsMissing(before, after, box, width) {
   return null;
 }
 
-// The control the focus is on, and its box on the screen.
-const focused = (page) => page.evaluate(() => {
+// In the page: the control the focus is on, and its box on the screen.
+export const focusedBox = () => {
   const control = document.activeElement?.closest('.control');
   return control ? {id: control.id, ...control.getBoundingClientRect().toJSON()} : null;
-});
+};
+const focused = (page) => page.evaluate(focusedBox);
 
-const states = [
+// The states with different controls in reach, by the clicks that lead there.
+export const states = [
   ['the program', ['Button8']],
   ['the tip open', ['Button8', 'Button9']],
   ['the info page', []],
 ];
+
+// In the page: the style that hides every ring, and the ids of the controls
+// that can take the focus now.
+export const noRingStyle = '<style id="no-ring">* { outline: none !important; }</style>';
+export const reachable = () => [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
+  .filter((e) => e.checkVisibility() && !e.closest('[inert]') && !e.disabled).map((e) => e.closest('.control').id);
 
 // Chromium's emulation of a contrast theme, which puppeteer does not pass on.
 export async function forcedColours(page) {
@@ -76,10 +84,10 @@ const ringChecks = [false, true].flatMap((forced) => states.map(([state, clicks]
         document.getElementById('Panel6').hidden === !tip, {}, clicks.length === 0, clicks.includes('Button9'));
     // The look without the ring: the browsers ring a control that the page
     // focuses itself (as "zum Programm" at the start).
-    const noRing = (on) => page.evaluate((add) => {
-      if (add) document.head.insertAdjacentHTML('beforeend', '<style id="no-ring">* { outline: none !important; }</style>');
+    const noRing = (on) => page.evaluate((add, style) => {
+      if (add) document.head.insertAdjacentHTML('beforeend', style);
       else document.getElementById('no-ring').remove();
-    }, on);
+    }, on, noRingStyle);
     await noRing(true);
     const before = await shot(page);
     await noRing(false);
@@ -87,8 +95,7 @@ const ringChecks = [false, true].flatMap((forced) => states.map(([state, clicks]
     // Shift+Tab from the second), never by a Tab out of the page, which a
     // headless Firefox does not let back in; a lone control shows its ring
     // at a key pressed on it.
-    const ids = await page.evaluate(() => [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
-        .filter((e) => e.checkVisibility() && !e.closest('[inert]') && !e.disabled).map((e) => e.closest('.control').id));
+    const ids = await page.evaluate(reachable);
     if (ids.length === 0) throw new Error('no control can take the focus');
     const problems = [];
     for (let k = 0; k < ids.length; ++k) {

@@ -25,6 +25,7 @@ import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './r
 import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.mjs';
 import {sleep} from './harness.mjs';
 import {launchWebKit} from './webkit.mjs';
+import {webkitFocusChecks} from './webkit-focus-checks.mjs';
 
 const {values: options} = parseArgs({options: {page: {type: 'string'}, native: {type: 'string'}, locales: {type: 'string'}}});
 if (!options.page || !options.native || !options.locales) {
@@ -238,6 +239,7 @@ const germanChecks = [
     await driver.wait(until.elementLocated(By.id('EndPage')), 5000);
     assert.deepStrictEqual(await js(driver, 'return [...document.querySelectorAll("button, input")].filter((e) => !e.disabled).length'), 0, 'enabled controls');
   }],
+  ...webkitFocusChecks,
 ];
 
 const cLocaleChecks = [
