@@ -94,6 +94,9 @@ def start_browser(session, browser, page, language):
                                  "true"),
                                 ("trailhead.firstrun.didSeeAboutWelcome", "true"),
                                 ("browser.startup.homepage", '"about:blank"'),
+                                ("browser.startup.firstrunSkipsHomepage", "true"),
+                                ("browser.newtab.preload", "false"),
+                                ("browser.newtabpage.enabled", "false"),
                                 ("accessibility.force_disabled", "0")]:
                 prefs.write(f"user_pref(\"{name}\", {value});\n")
         argv = [BROWSERS[browser][0], "--no-remote", "--profile", profile, url]
@@ -150,7 +153,7 @@ def main():
                     return [p for p in phrases if not contains(said, p)]
 
                 session.keys(*step.keys)
-                session.settle(quiet=step.quiet, longest=20.0 if not step.keys else 8.0,
+                session.settle(quiet=step.quiet, longest=45.0 if not step.keys else 8.0,
                                done=lambda heard: not missing(heard))
                 heard = session.heard()
                 missed = missing(heard)
