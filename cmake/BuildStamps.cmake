@@ -5,7 +5,8 @@
 # build's tests refuse it when the sources have changed since
 # (tests/support/check-build-current). The lists below are used for both.
 set(STERN_WEB_PAGE_SOURCES CMakeLists.txt cmake orbit scene readout form web assets po)
-set(STERN_SCENE_DUMP_SOURCES CMakeLists.txt cmake orbit scene tools/scene-dump)
+set(STERN_SCENE_DUMP_SOURCES CMakeLists.txt cmake orbit scene readout
+    assets/s2-astrometry-gillessen2009.txt tools/scene-dump)
 
 # A target, built at every build after the targets given, that writes
 # `stamp` for the sources given.

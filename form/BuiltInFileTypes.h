@@ -6,7 +6,7 @@
 
 namespace stern {
 
-enum class BuiltInPicture { None, Blank, ObservedOrbit, Info, Tip };
+enum class BuiltInPicture { None, Blank, ObservedOrbit, Info, Tip, TimeHelp, TimeTip };
 
 struct PictureFile {
     BuiltInPicture Picture;

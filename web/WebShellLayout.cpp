@@ -319,7 +319,6 @@ void WebShell::Describe() {
         description.set("hidden", true);
         Element(text.Control)["parentNode"].call<void>("appendChild", description);
         SetAttribute(element, "aria-describedby", id);
-        if (text.DescriptionAsTooltip) SetAttribute(element, "title", text.Description);
     }
 }
 

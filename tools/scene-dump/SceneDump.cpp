@@ -26,18 +26,6 @@ std::vector<Colour> PatternPicture() {
     return pixels;
 }
 
-void Append(std::string& out, std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out += ' ';
-    out.append(buffer, result.ptr);
-}
-
-void AppendPoint(std::string& out, PixelPoint point) {
-    Append(out, point.X);
-    Append(out, point.Y);
-}
-
 void AppendTexts(std::string& out, const char* separator, const ValueTexts& texts) {
     out += "texts ";
     out += separator;
@@ -50,6 +38,31 @@ void AppendTexts(std::string& out, const char* separator, const ValueTexts& text
 }
 
 }  // namespace
+
+void Append(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out += ' ';
+    out.append(buffer, result.ptr);
+}
+
+void AppendPoint(std::string& out, PixelPoint point) {
+    Append(out, point.X);
+    Append(out, point.Y);
+}
+
+void AppendRasterHash(std::string& out, const OffscreenImage& image) {
+    std::uint64_t hash = 14695981039346656037u;
+    const Colour* pixels = image.Data();
+    const std::int64_t count = std::int64_t{image.Width()} * image.Height();
+    for (std::int64_t k = 0; k < count; ++k) {
+        hash ^= pixels[k];
+        hash *= 1099511628211u;
+    }
+    out += "raster";
+    Append(out, static_cast<std::int64_t>(hash >> 1));
+    out += '\n';
+}
 
 std::uint64_t HashOf(const std::string& text, std::uint64_t hash) {
     for (const char c : text) {
@@ -118,17 +131,7 @@ void DumpScene::Dump(int index, const SceneSet& set, bool withRaster, std::strin
         out += '\n';
     });
 
-    if (withRaster) {
-        std::uint64_t hash = 14695981039346656037u;
-        const Colour* pixels = image_.Data();
-        for (std::int32_t k = 0; k < Width * Height; ++k) {
-            hash ^= pixels[k];
-            hash *= 1099511628211u;
-        }
-        out += "raster";
-        Append(out, static_cast<std::int64_t>(hash >> 1));
-        out += '\n';
-    }
+    if (withRaster) AppendRasterHash(out, image_);
 }
 
 }  // namespace stern::dump

@@ -4,6 +4,8 @@
 //
 //   stern-scene-dump fixtures [--full K]
 //   stern-scene-dump random SEED COUNT [--full K]
+//   stern-scene-dump timeview [--full K]
+//   stern-scene-dump timeview-random SEED COUNT [--full K]
 
 #include <cinttypes>
 #include <cstdio>
@@ -19,7 +21,9 @@ namespace {
 
 using stern::DisplaySwitches;
 using stern::SliderPositions;
+using stern::TimingPositions;
 using stern::dump::SceneSet;
+using stern::dump::TimeViewSet;
 
 constexpr DisplaySwitches SwitchStates[4] = {
     {true, false}, {true, true}, {false, true}, {false, false}};
@@ -75,10 +79,66 @@ std::vector<SceneSet> RandomSets(std::uint32_t seed, int count) {
     return sets;
 }
 
+// The time view at the tip, at the ends of its sliders and of the year
+// control, and at the shapes where the dating is hardest.
+std::vector<TimeViewSet> TimeViewFixtureSets() {
+    constexpr SliderPositions tip{884, 528, 663, 1339, 3180};
+    constexpr TimingPositions tipTiming = stern::TimingTipPositions;
+    constexpr DisplaySwitches both{true, true};
+    constexpr std::int32_t inside = 200230;  // the periastron of the data
+    const auto timing = [](std::int32_t period, std::int32_t periastron, std::int32_t distance) {
+        return TimingPositions{period, periastron, distance};
+    };
+    std::vector<TimeViewSet> sets = {
+        {tip, both, tipTiming, inside},
+        {tip, both, tipTiming, 199850},
+        {SliderPositions{}, both, TimingPositions{}, stern::YearRange.Start},  // start
+        {{990, 528, 663, 1339, 3180}, both, tipTiming, inside},                // e near its top
+        {{999, 528, 663, 1339, 3180}, both, tipTiming, 200231},
+        {{1000, 528, 663, 1339, 3180}, both, tipTiming, inside},  // a parabola
+        {tip, both, timing(1000, 200230, 800), 200500},           // P at its ends
+        {tip, both, timing(2500, 200230, 800), 200500},
+        {tip, both, timing(1590, 199500, 800), 199600},  // T at its ends
+        {tip, both, timing(1590, 201000, 800), 201000},
+        {tip, both, timing(1590, 200230, 500), inside},  // R0 at 5 and 12
+        {tip, both, timing(1590, 200230, 1200), inside},
+        {tip, both, tipTiming, stern::YearRange.Min},  // the year at its ends
+        {tip, both, tipTiming, stern::YearRange.Max},
+        {{0, 10, 0, 0, 0}, both, tipTiming, inside},  // the smallest circle
+        {{1000, 700, 3600, 1800, 3600}, both, timing(1000, 199500, 1200), 201000},
+        {{591, 270, 663, 900, 1339}, both, tipTiming, inside},  // edge-on
+        {tip, {true, false}, tipTiming, inside},                // the switches
+        {tip, {false, true}, tipTiming, inside},
+        {tip, {false, false}, tipTiming, inside},
+    };
+    return sets;
+}
+
+// Seeded time views over all eight sliders and the year control.
+std::vector<TimeViewSet> RandomTimeViewSets(std::uint32_t seed, int count) {
+    const std::vector<SceneSet> shapes = RandomSets(seed, count);
+    const stern::SliderRange ranges[4] = {TimingPositions::PeriodRange,
+                                          TimingPositions::PeriastronTimeRange,
+                                          TimingPositions::DistanceRange, stern::YearRange};
+    std::mt19937 generator(seed ^ 0x9E3779B9u);
+    std::vector<TimeViewSet> sets;
+    for (const SceneSet& shape : shapes) {
+        std::int32_t p[4];
+        for (int k = 0; k < 4; ++k) {
+            const auto span = static_cast<std::uint32_t>(ranges[k].Max - ranges[k].Min + 1);
+            p[k] = ranges[k].Min + static_cast<std::int32_t>(generator() % span);
+        }
+        sets.push_back({shape.Positions, shape.Switches, {p[0], p[1], p[2]}, p[3]});
+    }
+    return sets;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: stern-scene-dump fixtures [--full K]\n"
-                 "       stern-scene-dump random SEED COUNT [--full K]\n");
+                 "       stern-scene-dump random SEED COUNT [--full K]\n"
+                 "       stern-scene-dump timeview [--full K]\n"
+                 "       stern-scene-dump timeview-random SEED COUNT [--full K]\n");
     return 2;
 }
 
@@ -86,14 +146,23 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<SceneSet> sets;
+    std::vector<TimeViewSet> timeViewSets;
     int next = 2;
     bool random = false;
-    if (argc >= 2 && std::strcmp(argv[1], "fixtures") == 0) {
+    const auto seed = [&] {
+        return static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
+    };
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (mode == "fixtures") {
         sets = FixtureSets();
-    } else if (argc >= 4 && std::strcmp(argv[1], "random") == 0) {
+    } else if (argc >= 4 && mode == "random") {
         random = true;
-        sets = RandomSets(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)),
-                          std::atoi(argv[3]));
+        sets = RandomSets(seed(), std::atoi(argv[3]));
+        next = 4;
+    } else if (mode == "timeview") {
+        timeViewSets = TimeViewFixtureSets();
+    } else if (argc >= 4 && mode == "timeview-random") {
+        timeViewSets = RandomTimeViewSets(seed(), std::atoi(argv[3]));
         next = 4;
     } else {
         return Usage();
@@ -109,9 +178,14 @@ int main(int argc, char** argv) {
     // printed in full is drawn too.
     stern::dump::DumpScene scene;
     std::string text;
-    for (int k = 0; k < static_cast<int>(sets.size()); ++k) {
-        const bool withRaster = !random || k % 50 == 0;
-        scene.Dump(k, sets[static_cast<std::size_t>(k)], withRaster, text);
+    const int count = static_cast<int>(sets.size() + timeViewSets.size());
+    for (int k = 0; k < count; ++k) {
+        if (sets.empty()) {
+            scene.DumpTimeView(k, timeViewSets[static_cast<std::size_t>(k)], text);
+        } else {
+            const bool withRaster = !random || k % 50 == 0;
+            scene.Dump(k, sets[static_cast<std::size_t>(k)], withRaster, text);
+        }
         if (full < 0) {
             std::printf("%d %016" PRIx64 "\n", k, stern::dump::HashOf(text));
         } else if (k == full) {
