@@ -138,7 +138,7 @@ class Form1Language : public QObject {
                 children << child->object()->objectName();
             }
             QVERIFY2(!children.contains(label->objectName()), qPrintable(children.join(' ')));
-            QVERIFY2(children.filter(QStringLiteral("ScrollBar")).size() >= 1,
+            QVERIFY2(!children.filter(QStringLiteral("ScrollBar")).isEmpty(),
                      qPrintable(children.join(' ')));
         }
     }
