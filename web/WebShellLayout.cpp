@@ -110,6 +110,13 @@ val WebShell::MakeElement(ControlId id) {
             SetAttribute(box, "aria-readonly", "true");
             val text = CreateElement("span");
             box.call<void>("appendChild", text);
+            // The condensed line is a box of its own, which Firefox reports
+            // as the text box's one embedded object, so that Orca says no
+            // value; as the box's description every browser says it.
+            const std::string line = Str(design.Name) + "-value";
+            text.set("id", line);
+            SetAttribute(text, "aria-hidden", "true");
+            SetAttribute(box, "aria-describedby", line);
             return box;
         }
         case ControlKind::Button: {
