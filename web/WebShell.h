@@ -16,9 +16,9 @@
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
 #include "readout/ReadoutText.h"
-#include "scene/ChangeCover.h"
 #include "scene/Colour.h"
 #include "web/Dom.h"
+#include "web/WebCanvas.h"
 #include "web/WebSlider.h"
 
 namespace stern::web {
@@ -82,13 +82,6 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void Announce();
     // Puts words into the polite live region, which screen readers say.
     void Say(std::string_view words);
-    // Shows the drawing at `preScale` canvas pixels per raster pixel, and
-    // smoothly reduced to its place when that is not a whole multiple.
-    void FillCanvas(int preScale, bool smooth);
-    // Writes the blocks that changes_ marks in raster rows [top, bottom)
-    // of the scene kept in rgba_ into the canvas, enlarged by preScale_, as
-    // the few rectangles of their cover.
-    void Paint(std::int32_t top, std::int32_t bottom);
     // Shows the info and tip pictures at this resolution (1 or 2), the
     // twice-resolution ones where the page has them.
     void ShowPictures(int resolution);
@@ -110,32 +103,15 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::unique_ptr<Form1Logic> logic_;
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
-    val form_ = val::undefined();     // the scaled layout
-    val canvas_ = val::undefined();   // PaintBox1
-    val context_ = val::undefined();  // its 2D context
-    int preScale_ = 1;
-    double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
+    val form_ = val::undefined();  // the scaled layout
+    WebCanvas paintBox_;           // PaintBox1
+    double watchedRatio_ = 0.0;    // the device pixel ratio whose change is watched
     EventHub::Listener ratioListener_;
-    double ratioAtOpen_ = 0.0;  // the device pixel ratio when the page was opened
-    int zoom_ = 100;            // the program's own magnification, percent of the fit
-    int zoomWheel_ = 0;         // the rest of a fine wheel's turn, eighths of a degree
-    bool scrolls_ = false;      // the magnified layout is larger than the page
-    bool smooth_ = false;
+    double ratioAtOpen_ = 0.0;   // the device pixel ratio when the page was opened
+    int zoom_ = 100;             // the program's own magnification, percent of the fit
+    int zoomWheel_ = 0;          // the rest of a fine wheel's turn, eighths of a degree
+    bool scrolls_ = false;       // the magnified layout is larger than the page
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
-    // The scene shown, as drawn and in canvas byte order; the raster's size.
-    std::vector<Colour> drawn_;
-    std::vector<std::uint32_t> rgba_;
-    std::int32_t rasterWidth_ = 0;
-    std::int32_t rasterHeight_ = 0;
-    // Per raster row, the blocks (ChangeBlockWidth) that differ from the
-    // scene shown before; the few rectangles that hold them and their runs
-    // of neighbouring blocks, which the page's script reads; and whether a
-    // scene has been shown yet.
-    std::vector<std::uint64_t> changes_;
-    ChangeCover cover_;
-    std::vector<std::int32_t> paintRectangles_;
-    std::vector<std::int32_t> paintRuns_;
-    bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
     // Each value box's text line and the text it shows, so that an

@@ -237,19 +237,7 @@ void WebShell::Build(ControlId id) {
         sliders_[id.Index] =
             std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
     } else if (design.Kind == ControlKind::PaintBox) {
-        canvas_ = element;
-        context_ = element.call<val>("getContext", std::string("2d"));
-        rasterWidth_ = design.Place.Width;
-        rasterHeight_ = design.Place.Height;
-        // A new canvas is transparent black, as the zeros of the kept scene.
-        const auto pixels =
-            static_cast<std::size_t>(rasterWidth_) * static_cast<std::size_t>(rasterHeight_);
-        drawn_.assign(pixels, 0);
-        rgba_.assign(pixels, 0);
-        changes_.resize(static_cast<std::size_t>(rasterHeight_));
-        paintRectangles_.reserve(4 * CoverLimit);
-        // At most one run in two of a row's 64 blocks.
-        paintRuns_.reserve(3 * 32 * static_cast<std::size_t>(rasterHeight_));
+        paintBox_.Attach(element, design.Place.Width, design.Place.Height);
     }
 }
 
@@ -477,7 +465,7 @@ void WebShell::FitToWindow() {
         {toDevice(left, placeLeft), toDevice(top, placeTop), toDevice(left, placeLeft + area.Width),
          toDevice(top, placeTop + area.Height)},
         area.Width, area.Height);
-    FillCanvas(fill.PreScale, fill.Smooth);
+    paintBox_.Fill(fill.PreScale, fill.Smooth);
     ShowPictures(PictureResolutionFor(scale * devicePixels));
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
@@ -577,20 +565,6 @@ void WebShell::ShowPictures(int resolution) {
         const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Picture).HasSharpCopy;
         elements_[k].set("src", pictures[sharp ? key + "@2x" : key]);
     }
-}
-
-void WebShell::FillCanvas(int preScale, bool smooth) {
-    if (preScale == preScale_ && smooth == smooth_) return;
-    preScale_ = preScale;
-    smooth_ = smooth;
-    // Resizing clears the canvas: the scene shown is written again whole,
-    // every block of it enlarged by the new factor.
-    canvas_.set("width", rasterWidth_ * preScale);
-    canvas_.set("height", rasterHeight_ * preScale);
-    SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
-    if (!shown_) return;
-    std::fill(changes_.begin(), changes_.end(), ~std::uint64_t{0});
-    Paint(0, rasterHeight_);
 }
 
 }  // namespace stern::web

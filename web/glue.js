@@ -39,11 +39,11 @@ Module['sternUsableLanguages'] = function (tags) {
 // and only the `runCount` runs of changed pixels at `runs` (row, first and
 // end pixel, 32-bit words) are enlarged anew. The views are made again
 // only when the module's memory has grown (which detaches the old ones),
-// the scene moved or its size or scale changed.
-var sternCanvas = {buffer: null, address: 0, width: 0, height: 0, raster: null, pixels: null, scale: 0, enlarged: null,
-  big: null};
+// the scene moved or its size or scale changed. Each canvas keeps its own,
+// on its context.
 Module['sternPaint'] = function (context, address, width, height, scale, runs, runCount, rectangles, count) {
-  var c = sternCanvas;
+  var c = context.sternViews || (context.sternViews = {buffer: null, address: 0, width: 0, height: 0, raster: null,
+    pixels: null, scale: 0, enlarged: null, big: null});
   if (c.buffer !== HEAPU8.buffer || c.address !== address || c.width !== width || c.height !== height) {
     c.buffer = HEAPU8.buffer;
     c.address = address;
