@@ -201,6 +201,8 @@ void WebShell::ProcessPendingMessages() {
     // returned; there is nothing to wait for here.
 }
 
-void WebShell::ShowCopy(const OffscreenImage& image) { paintBox_.Show(image); }
+void WebShell::ShowCopy(const OffscreenImage& image) {
+    canvases_[DrawingAreaId.Index]->Show(image);
+}
 
 }  // namespace stern::web

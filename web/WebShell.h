@@ -103,8 +103,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     std::unique_ptr<Form1Logic> logic_;
     std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
     std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
+    // The drawing areas' canvases: PaintBox1's and the time view's.
+    std::array<std::unique_ptr<WebCanvas>, ControlCount> canvases_;
     val form_ = val::undefined();  // the scaled layout
-    WebCanvas paintBox_;           // PaintBox1
     double watchedRatio_ = 0.0;    // the device pixel ratio whose change is watched
     EventHub::Listener ratioListener_;
     double ratioAtOpen_ = 0.0;   // the device pixel ratio when the page was opened

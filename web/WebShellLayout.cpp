@@ -237,7 +237,8 @@ void WebShell::Build(ControlId id) {
         sliders_[id.Index] =
             std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
     } else if (design.Kind == ControlKind::PaintBox) {
-        paintBox_.Attach(element, design.Place.Width, design.Place.Height);
+        canvases_[id.Index] = std::make_unique<WebCanvas>();
+        canvases_[id.Index]->Attach(element, design.Place.Width, design.Place.Height);
     }
 }
 
@@ -449,23 +450,26 @@ void WebShell::FitToWindow() {
              "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
                  std::to_string(scale) + ")");
     ShowTurnHint(page.SuggestTurning);
-    // The drawing area's edges on the screen, in device pixels, planned by
+    // Each drawing area's edges on the screen, in device pixels, planned by
     // the same rule as the desktop's.
-    int placeLeft = 0, placeTop = 0;
-    for (std::optional<ControlId> control = DrawingAreaId;
-         control && Design(*control).Kind != ControlKind::Form; control = ParentOf(*control)) {
-        placeLeft += Design(*control).Place.Left;
-        placeTop += Design(*control).Place.Top;
+    for (std::size_t k = 0; k < ControlCount; ++k) {
+        if (!canvases_[k]) continue;
+        int placeLeft = 0, placeTop = 0;
+        for (std::optional<ControlId> control = ControlId{static_cast<std::uint8_t>(k)};
+             control && Design(*control).Kind != ControlKind::Form; control = ParentOf(*control)) {
+            placeLeft += Design(*control).Place.Left;
+            placeTop += Design(*control).Place.Top;
+        }
+        const Bounds& area = Design(ControlId{static_cast<std::uint8_t>(k)}).Place;
+        const auto toDevice = [devicePixels, scale](double offset, int layout) {
+            return (offset + scale * layout) * devicePixels;
+        };
+        const ScreenFill fill = PlanScreenFill(
+            {toDevice(left, placeLeft), toDevice(top, placeTop),
+             toDevice(left, placeLeft + area.Width), toDevice(top, placeTop + area.Height)},
+            area.Width, area.Height);
+        canvases_[k]->Fill(fill.PreScale, fill.Smooth);
     }
-    const Bounds& area = Design(DrawingAreaId).Place;
-    const auto toDevice = [devicePixels, scale](double offset, int layout) {
-        return (offset + scale * layout) * devicePixels;
-    };
-    const ScreenFill fill = PlanScreenFill(
-        {toDevice(left, placeLeft), toDevice(top, placeTop), toDevice(left, placeLeft + area.Width),
-         toDevice(top, placeTop + area.Height)},
-        area.Width, area.Height);
-    paintBox_.Fill(fill.PreScale, fill.Smooth);
     ShowPictures(PictureResolutionFor(scale * devicePixels));
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
