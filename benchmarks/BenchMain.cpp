@@ -257,6 +257,20 @@ int main(int argc, char** argv) {
         std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n",
                     update->second / 1000.0, every->second / 1000.0);
     }
+    const auto form1Step = reporter.RealTimeNs.find("BM_Form1SliderStep");
+    const auto timeStep = reporter.RealTimeNs.find("BM_TimeViewSliderStep");
+    if (form1Step != reporter.RealTimeNs.end() && timeStep != reporter.RealTimeNs.end()) {
+        std::printf(
+            "Slider step in the time view / in the first view = %.0f us / %.0f us = %.2f (goal <= "
+            "1.30)\n",
+            timeStep->second / 1000.0, form1Step->second / 1000.0,
+            timeStep->second / form1Step->second);
+    }
+    const auto frame = reporter.RealTimeNs.find("BM_TimeViewFrame");
+    if (frame != reporter.RealTimeNs.end()) {
+        std::printf("Animation frame of the time view = %.2f ms (goal <= 2 ms)\n",
+                    frame->second / 1e6);
+    }
     PrintScales(scaleRounds);
     PrintStartup(starts, "");
     PrintStartup(scaledStarts, " at 1.5");

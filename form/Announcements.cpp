@@ -1,6 +1,7 @@
 #include "form/Announcements.h"
 
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -10,9 +11,12 @@ std::string ReadoutAnnouncement(std::string_view readoutText) {
     return said;
 }
 
-void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said) {
-    // Lines in pairs: a caption ending in ':' and its value.
+void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said,
+                              int linesPerSentence) {
+    // Lines in pairs, a caption ending in ':' and its value, or each line
+    // its caption and value.
     said.clear();
+    const auto perSentence = static_cast<std::size_t>(linesPerSentence);
     std::size_t line = 0;
     for (std::size_t start = 0; start <= readoutText.size(); ++line) {
         std::size_t end = readoutText.find('\n', start);
@@ -22,7 +26,7 @@ void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said) {
         if (text.empty()) continue;
         if (!said.empty()) said += ' ';
         said += text;
-        if (line % 2 == 1 && text.back() != '.') said += '.';
+        if (line % perSentence == perSentence - 1 && text.back() != '.') said += '.';
     }
 }
 
@@ -39,20 +43,23 @@ std::string_view ReadoutAnnouncer::AtRest(std::string_view readoutText) {
     return Say(readoutText);
 }
 
-ReadoutAnnouncer::ReadoutAnnouncer(std::size_t capacity) {
+ReadoutAnnouncer::ReadoutAnnouncer(std::size_t capacity, int linesPerSentence, bool shownAtStart)
+    : linesPerSentence_(linesPerSentence), shown_(shownAtStart) {
     said_.reserve(capacity);
     announced_.reserve(capacity);
 }
 
 std::string_view ReadoutAnnouncer::Say(std::string_view readoutText) {
-    WriteReadoutAnnouncement(readoutText, said_);
+    WriteReadoutAnnouncement(readoutText, said_, linesPerSentence_);
     if (said_.empty() || said_ == announced_) return {};
     announced_.assign(said_);
     return announced_;
 }
 
 std::string PanelAnnouncement(ControlId panel, const Catalogue& texts) {
-    for (const AccessibleText& text : AccessibleTexts(texts)) {
+    const bool timeView = panel.Index >= ControlCount;
+    for (const AccessibleText& text :
+         timeView ? TimeViewAccessibleTexts(texts) : AccessibleTexts(texts)) {
         const std::optional<ControlId> parent = ParentOf(text.Control);
         if (parent && *parent == panel && Design(text.Control).Kind == ControlKind::Picture)
             return text.Description;

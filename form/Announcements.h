@@ -16,15 +16,23 @@ namespace stern {
 // "Abweichung von den Messungen: 3,0 mas. Masse des Schwarzen Lochs: 4,2
 // Mio. Sonnenmassen."
 std::string ReadoutAnnouncement(std::string_view readoutText);
-// The same into `said`, which keeps its capacity.
-void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said);
+// The same into `said`, which keeps its capacity. `linesPerSentence` is 1
+// for a readout with its captions and values on the same lines, as the
+// time view's.
+void WriteReadoutAnnouncement(std::string_view readoutText, std::string& said,
+                              int linesPerSentence = 2);
+
+// Whether Form1's readout is shown at start.
+inline constexpr bool Label11ShownAtStart = Design(IdOf("Label11")).VisibleAtStart;
 
 // Decides when the readout's text is announced. The readout's words are
 // given as Label11 shows them.
 class ReadoutAnnouncer {
   public:
-    // Announcements up to `capacity` bytes allocate nothing.
-    explicit ReadoutAnnouncer(std::size_t capacity = 0);
+    // Announcements up to `capacity` bytes allocate nothing; the readout is
+    // shown at start as Label11 is, unless `shownAtStart` says otherwise.
+    explicit ReadoutAnnouncer(std::size_t capacity = 0, int linesPerSentence = 2,
+                              bool shownAtStart = Label11ShownAtStart);
     // The readout was shown or hidden: once shown, it is announced at once,
     // even with the words it had before it was hidden.
     std::string_view Shown(bool shown, std::string_view readoutText);
@@ -35,7 +43,8 @@ class ReadoutAnnouncer {
   private:
     std::string_view Say(std::string_view readoutText);
 
-    bool shown_ = Design(IdOf("Label11")).VisibleAtStart;
+    int linesPerSentence_;
+    bool shown_;
     std::string said_;
     std::string announced_;
 };

@@ -6,7 +6,9 @@
 
 namespace stern {
 
-enum class BuiltInPicture { None, Blank, ObservedOrbit, Info, Tip };
+// TimeHelp and TimeTip, the time view's help page and tip, have no row yet:
+// until they do, FileOf gives Blank's in their place.
+enum class BuiltInPicture { None, Blank, ObservedOrbit, Info, Tip, TimeHelp, TimeTip };
 
 struct PictureFile {
     BuiltInPicture Picture;

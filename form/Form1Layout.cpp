@@ -1,6 +1,7 @@
 #include "form/Form1Layout.h"
 
 #include "readout/ReadoutText.h"
+#include "readout/TimingReadoutText.h"
 
 namespace stern {
 
@@ -39,6 +40,23 @@ std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts) {
                     std::string(WidestReadoutMass) + ' ' + std::string(words.MillionSolarMasses),
                     std::string(WidestReadoutDeviation)};
         }
+        case TextFit::HundredthsValues:
+            return {WidestHundredthsTexts.begin(), WidestHundredthsTexts.end()};
+        case TextFit::PlayCaptions:
+            return {std::string(CaptionOf(id, texts)), std::string(texts(PauseCaption))};
+        case TextFit::TimingReadoutLines: {
+            const TimingReadoutWords words = TranslatedTimingReadoutWords(texts);
+            const auto line = [](std::string_view caption, std::string_view value) {
+                return std::string(caption) + ' ' + std::string(value);
+            };
+            return {line(words.TimingDeviation, WidestTimingDeviation),
+                    line(words.VelocityDeviation, WidestVelocityDeviation),
+                    line(words.Period,
+                         std::string(WidestHundredthsTexts[0]) + ' ' + std::string(words.Years)),
+                    line(words.Distance, std::string(WidestHundredthsTexts[0]) + " kpc"),
+                    line(words.Mass, std::string(WidestTimingMass) + ' ' +
+                                         std::string(words.MillionSolarMasses))};
+        }
         case TextFit::Caption:
             break;
     }
@@ -55,6 +73,17 @@ std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts) {
 ReadoutWords TranslatedReadoutWords(const Catalogue& texts) {
     const ReadoutWords german;
     return {texts(german.Deviation), texts(german.Mass), texts(german.MillionSolarMasses)};
+}
+
+TimingReadoutWords TranslatedTimingReadoutWords(const Catalogue& texts) {
+    const TimingReadoutWords german;
+    return {texts(german.TimingDeviation),
+            texts(german.VelocityDeviation),
+            texts(german.Period),
+            texts(german.Years),
+            texts(german.Distance),
+            texts(german.Mass),
+            texts(german.MillionSolarMasses)};
 }
 
 }  // namespace stern

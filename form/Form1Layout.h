@@ -14,74 +14,15 @@
 
 #include "form/BuiltInFiles.h"
 #include "form/Catalogue.h"
+#include "form/ControlDesign.h"
+#include "form/TimeViewLayout.h"
 #include "orbit/OrbitState.h"
 #include "readout/ReadoutText.h"
+#include "readout/TimingReadoutText.h"
 #include "scene/Colour.h"
 #include "scene/OffscreenImage.h"
 
 namespace stern {
-
-enum class ControlKind {
-    Form,      // the window itself; its bounds are the design position and client size
-    Shape,     // a filled rectangle that always fills its parent's client area
-    Panel,     // a raised panel with a one-pixel bevel
-    Label,     // text from the top left, runs of blanks kept, '\n' breaks the line
-    Slider,    // horizontal, no thumb page size; how it moves: SliderBehaviour.h
-    ValueBox,  // read-only one-line text box, flat border, white field
-    Button,
-    CheckBox,
-    Picture,   // shows one built-in picture at its own size
-    PaintBox,  // the drawing area that receives the copies of the raster
-};
-
-struct FontDesign {
-    std::int32_t PixelSize = 11;
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    FontRole Role = FontRole::Sans;
-};
-
-// Left, top, width, height in pixels, relative to the parent's client area.
-struct Bounds {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-};
-
-// Every handler of a control's event. The front-end calls
-// Form1Logic::Run(handler) when the control's event fires.
-enum class Handler {
-    None,
-    ScrollBar1Change,
-    ScrollBar2Change,
-    ScrollBar3Change,
-    ScrollBar4Change,
-    ScrollBar5Change,
-    Button4Click,  // "Null" beside omega
-    Button5Click,  // "Null" beside i
-    Button7Click,  // "Null" beside Omega
-    CheckBox1Click,
-    CheckBox2Click,
-    Button8Click,  // "zum Programm"
-    Button2Click,  // "Info"
-    Button9Click,  // "Tipp"
-    Button1Click,  // "Tipp schließen"
-    Button3Click,  // "Ende"
-};
-
-// How a front-end fits a text into the designed width. The design was laid
-// out for a font the target may lack; the stand-in face is condensed or
-// widened so the widest line just fits, which keeps the gaps of blanks under
-// the Greek letters and the widest values inside their boxes.
-enum class TextFit {
-    None,
-    Caption,          // the caption's lines
-    AngleValues,      // WidestAngleTexts
-    ArcsecondValues,  // WidestArcsecondTexts
-    ReadoutLines,     // the readout's captions, WidestReadoutMass and WidestReadoutDeviation
-};
 
 // The widest texts a value box shows: an angle ("-89,9", "359,9") and the
 // semi-major axis in arcseconds (up to six decimals, "0,124608").
@@ -93,37 +34,7 @@ inline constexpr std::array<std::string_view, 1> WidestArcsecondTexts{"0,888888"
 inline constexpr std::string_view WidestReadoutMass = "0,000029";
 inline constexpr std::string_view WidestReadoutDeviation = "8888 mas";
 
-struct ControlDesign {
-    std::string_view Name{};
-    ControlKind Kind = ControlKind::Panel;
-    std::string_view Parent{};  // empty for the window
-    Bounds Place{};
-    std::string_view Caption{};  // UTF-8; the window's title for the window
-    // Own font and text colour; without one, the control takes its parent's.
-    // The window's text colour is the style's own.
-    std::optional<FontDesign> Font{};
-    std::optional<Colour> TextColour{};
-    std::optional<Colour> Background{};  // filled with a colour of its own
-    SliderRange Range{0, 0, 0};          // sliders only
-    bool Checked = false;                // check boxes only
-    bool VisibleAtStart = true;
-    BuiltInPicture Picture = BuiltInPicture::None;
-    Handler Event = Handler::None;  // change of a slider, click of anything else
-    TextFit Fit = TextFit::None;
-};
-
-// A grey with equal red, green and blue.
-constexpr Colour Grey(std::uint8_t level) {
-    return 0xFF000000u | (Colour{level} << 16) | (Colour{level} << 8) | Colour{level};
-}
-
 namespace layout {
-
-inline constexpr FontDesign PanelFont{13, true};
-inline constexpr FontDesign ValueBoxFont{13, true};
-inline constexpr FontDesign SmallButtonFont{11, false};
-inline constexpr FontDesign HeadingFont{13, true, false, true};
-inline constexpr Colour PanelGrey = Grey(85);
 
 using enum ControlKind;
 
@@ -246,27 +157,35 @@ inline constexpr std::array Form1Controls{
 
 using layout::Form1Controls;
 inline constexpr std::size_t ControlCount = Form1Controls.size();
+// The window's controls: Form1's rows, then the time view's.
+inline constexpr std::size_t WindowControlCount = ControlCount + TimeViewControls.size();
 
-// A control, by its place in the table.
+// A control of the window, by its place in Form1's table or, from
+// ControlCount on, in the time view's.
 struct ControlId {
     std::uint8_t Index = 0;
     friend constexpr bool operator==(ControlId, ControlId) = default;
 };
+static_assert(WindowControlCount <= 256);
 
-constexpr const ControlDesign& Design(ControlId id) { return Form1Controls[id.Index]; }
+constexpr const ControlDesign& Design(ControlId id) {
+    return id.Index < ControlCount ? Form1Controls[id.Index]
+                                   : TimeViewControls[id.Index - ControlCount];
+}
 
 // The control of that name, or none.
 constexpr std::optional<ControlId> FindControl(std::string_view name) {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        if (Form1Controls[k].Name == name) return ControlId{static_cast<std::uint8_t>(k)};
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        if (Design(id).Name == name) return id;
     }
     return std::nullopt;
 }
 
-// The control of that name; a name not in the table does not compile.
+// The control of that name; a name not in the tables does not compile.
 consteval ControlId IdOf(std::string_view name) {
     const std::optional<ControlId> id = FindControl(name);
-    if (!id) throw "no control of this name in Form1's layout";
+    if (!id) throw "no control of this name in the window's layout";
     return *id;
 }
 
@@ -284,6 +203,8 @@ std::vector<std::string> TextsToFit(ControlId id, const Catalogue& texts = Sourc
 
 // The readout's words in the language of `texts`.
 ReadoutWords TranslatedReadoutWords(const Catalogue& texts);
+// The time view's readout's words in the language of `texts`.
+TimingReadoutWords TranslatedTimingReadoutWords(const Catalogue& texts);
 
 // The drawing area; its size in the table is the raster's, which FormCreate
 // creates with this size.

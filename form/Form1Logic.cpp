@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "form/ApplyCover.h"
 #include "form/ShellTexts.h"
 #include "orbit/CheckErrors.h"
 #include "scene/RedrawScene.h"
@@ -84,6 +85,23 @@ void Form1Logic::Run(Handler handler) noexcept {
     Report([this, handler] { Sequence(handler); });
 }
 
+void Form1Logic::AttachTimeView(TimeViewShell& view) {
+    SceneControls& controls = *this;
+    timeView_ = std::make_unique<TimeViewLogic>(shell_, view, state_, views_, controls, texts_);
+}
+
+void Form1Logic::OnFrame(double milliseconds) noexcept {
+    Report([this, milliseconds] {
+        if (timeView_ && offscreen_) timeView_->OnFrame(milliseconds);
+    });
+}
+
+void Form1Logic::OnRest() noexcept {
+    Report([this] {
+        if (timeView_ && offscreen_) timeView_->OnRest();
+    });
+}
+
 // --- The handler sequences ------------------------------------------------------
 
 void Form1Logic::Sequence(Handler handler) {
@@ -126,9 +144,14 @@ void Form1Logic::Sequence(Handler handler) {
         case Handler::Button1Click:
             return Cover(TipPanelCover(), false);
         case Handler::Button3Click:
+            if (timeView_) timeView_->Close();
             offscreen_.reset();
             // The last window: the program ends without a question.
             return shell_.Close();
+        default:
+            // Once "Ende" has released the raster, the time view too is done.
+            if (timeView_ && offscreen_) timeView_->Sequence(handler);
+            return;
     }
 }
 
@@ -147,11 +170,7 @@ void Form1Logic::ResetToZero(ControlId slider) {
     UpdateScene();
 }
 
-void Form1Logic::Cover(const CoverRule& rule, bool shown) {
-    shell_.SetVisible(rule.Panel, shown);
-    for (const ControlId control : rule.Covered) shell_.SetEnabled(control, !shown);
-    shell_.SetFocus(shown ? rule.FocusWhenShown : rule.FocusWhenHidden);
-}
+void Form1Logic::Cover(const CoverRule& rule, bool shown) { ApplyCover(shell_, rule, shown); }
 
 void Form1Logic::Call(SceneRoutine routine) {
     // Once "Ende" has released the raster, an event still queued while the
@@ -171,6 +190,8 @@ void Form1Logic::Call(SceneRoutine routine) {
             return RefreshBackground(scene);
         case SceneRoutine::UpdateReadout:
             return UpdateReadout();
+        case SceneRoutine::RedrawTimeView:
+            return;  // the time view's own
     }
 }
 

@@ -16,6 +16,7 @@
 #include "form/Form1Access.h"
 #include "form/Form1Layout.h"
 #include "form/FormShell.h"
+#include "form/TimeViewLogic.h"
 #include "readout/Readout.h"
 #include "scene/SceneContext.h"
 
@@ -38,9 +39,22 @@ class Form1Logic : private SceneControls {
     // The activation handler, the first time only: processes pending
     // messages and draws the first scene, behind the info panel.
     void FormActivate() noexcept;
-    // Runs the handler of a control's event. A failing check ends the
-    // handler and is reported once in an error box; nothing leaves it.
+    // Runs the handler of a control's event, of either view. A failing
+    // check ends the handler and is reported once in an error box; nothing
+    // leaves it.
     void Run(Handler handler) noexcept;
+
+    // The time view (TimeViewLogic.h): a front-end that builds its controls
+    // attaches its TimeViewShell once, after StartForm1. Until then the
+    // view's handlers do nothing.
+    void AttachTimeView(TimeViewShell& view);
+    // A frame of the clock that TimeViewShell::RunFrameClock started, at a
+    // time stamp in milliseconds; and the end of the rest that
+    // TimeViewShell::WaitForRest asked for. Errors as for Run.
+    void OnFrame(double milliseconds) noexcept;
+    void OnRest() noexcept;
+    // The time view's logic, or nullptr before AttachTimeView.
+    const TimeViewLogic* TimeView() const { return timeView_.get(); }
 
     const OrbitState& State() const { return state_; }
     const Catalogue& Texts() const { return texts_; }
@@ -88,6 +102,7 @@ class Form1Logic : private SceneControls {
     std::optional<OrbitState> drawnFor_;
     bool readoutVisible_;
     bool activated_ = false;
+    std::unique_ptr<TimeViewLogic> timeView_;
 };
 
 }  // namespace stern

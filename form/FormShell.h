@@ -15,8 +15,14 @@
 namespace stern {
 
 // The three scene routines, as a handler calls them, and the update of the
-// readout Label11 that follows a redraw.
-enum class SceneRoutine { ReadParameters, RedrawScene, RefreshBackground, UpdateReadout };
+// readout Label11 that follows a redraw; and the time view's redraw.
+enum class SceneRoutine {
+    ReadParameters,
+    RedrawScene,
+    RefreshBackground,
+    UpdateReadout,
+    RedrawTimeView
+};
 
 // DrawingArea::ShowCopy(raster) copies the raster to PaintBox1 and has it
 // repaint; it is called only while the raster exists.
@@ -31,8 +37,8 @@ class FormShell : public DrawingArea {
     // this returns true, so that it runs exactly once in every front-end.
     virtual bool SetSliderPosition(ControlId slider, std::int32_t position) = 0;
     virtual bool IsChecked(ControlId checkBox) const = 0;
-    // A value box's or a label's text, UTF-8; a value box shows it from its
-    // first character, a label breaks its lines at '\n'.
+    // A value box's, a label's or a button's text, UTF-8; a value box shows
+    // it from its first character, a label breaks its lines at '\n'.
     virtual void SetText(ControlId control, std::string_view text) = 0;
     virtual void SetVisible(ControlId control, bool visible) = 0;
     // A disabled control can be neither clicked nor reached with the keyboard.

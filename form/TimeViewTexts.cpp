@@ -11,28 +11,54 @@ namespace {
 // The separator of the language's numbers, as the first view's tip has it.
 std::string_view SeparatorOf(const Catalogue& texts) { return texts(TipDecimalSeparator); }
 
-std::string Hundredths(std::int32_t position, const Catalogue& texts) {
+}  // namespace
+
+void WriteTimingValueText(TimingValueKind kind, std::int32_t position, std::string_view separator,
+                          const Catalogue& texts, std::string& out) {
+    out.clear();
+    if (kind == TimingValueKind::Date) {
+        // "%1" in the translated pattern stands for the date.
+        const std::string_view pattern = texts(texts_::DateIs);
+        const std::size_t at = pattern.find("%1");
+        out += pattern.substr(0, at);
+        AppendHundredths(out, position, separator);
+        if (at != std::string_view::npos) out += pattern.substr(at + 2);
+        return;
+    }
+    AppendHundredths(out, position, separator);
+    if (kind == TimingValueKind::Period) {
+        out += ' ';
+        out += texts(texts_::Years);
+    } else if (kind == TimingValueKind::Distance) {
+        out += ' ';
+        out += texts(texts_::Kiloparsecs);
+    }
+}
+
+namespace {
+
+std::string ValueText(TimingValueKind kind, std::int32_t position, const Catalogue& texts) {
     std::string text;
-    AppendHundredths(text, position, SeparatorOf(texts));
+    WriteTimingValueText(kind, position, SeparatorOf(texts), texts, text);
     return text;
 }
 
 }  // namespace
 
 std::string PeriodValueText(std::int32_t position, const Catalogue& texts) {
-    return Hundredths(position, texts) + ' ' + std::string(texts(texts_::Years));
+    return ValueText(TimingValueKind::Period, position, texts);
 }
 
 std::string PeriastronValueText(std::int32_t position, const Catalogue& texts) {
-    return Hundredths(position, texts);
+    return ValueText(TimingValueKind::PeriastronTime, position, texts);
 }
 
 std::string DistanceValueText(std::int32_t position, const Catalogue& texts) {
-    return Hundredths(position, texts) + ' ' + std::string(texts(texts_::Kiloparsecs));
+    return ValueText(TimingValueKind::Distance, position, texts);
 }
 
 std::string DateText(std::int32_t yearPosition, const Catalogue& texts) {
-    return texts.Format(texts_::DateIs, Hundredths(yearPosition, texts));
+    return ValueText(TimingValueKind::Date, yearPosition, texts);
 }
 
 std::string ChartDescriptionText(int within, const Catalogue& texts) {

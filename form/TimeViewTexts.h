@@ -61,6 +61,12 @@ std::string DistanceValueText(std::int32_t position, const Catalogue& texts);
 // "Datum: 2002,30", for the year control and its announcement.
 std::string DateText(std::int32_t yearPosition, const Catalogue& texts);
 
+// The same into `out`, which keeps its capacity, with `separator` between
+// the whole and the hundredths, as the value boxes show them.
+enum class TimingValueKind { Period, PeriastronTime, Distance, Date };
+void WriteTimingValueText(TimingValueKind kind, std::int32_t position, std::string_view separator,
+                          const Catalogue& texts, std::string& out);
+
 // The chart's text alternative for `within` velocities met.
 std::string ChartDescriptionText(int within, const Catalogue& texts);
 

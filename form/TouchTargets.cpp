@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -43,7 +44,8 @@ bool Within(ControlId id, ControlId ancestor) {
 // A control inside a covering panel and one the panel covers are never
 // usable at once.
 bool UsableTogether(ControlId a, ControlId b) {
-    for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
+    for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover(), &TimeViewCover(),
+                                  &TimeTipCover(), &TimeHelpCover()}) {
         for (const ControlId covered : rule->Covered) {
             if ((Within(a, rule->Panel) && Within(b, covered)) ||
                 (Within(b, rule->Panel) && Within(a, covered))) {
@@ -139,6 +141,40 @@ const std::array<HitMargins, ControlCount>& Form1HitMargins() {
         return result;
     }();
     return all;
+}
+
+const std::array<HitMargins, TimeViewControls.size()>& TimeViewHitMargins() {
+    static const std::array<HitMargins, TimeViewControls.size()> all = [] {
+        // Form1's hit areas as they are, as targets of their full size that
+        // need no more, so the view's plan leaves them alone.
+        std::vector<ControlId> ids;
+        std::vector<Bounds> places;
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
+            const ControlId id{static_cast<std::uint8_t>(k)};
+            if (!IsTouchTarget(id)) continue;
+            Bounds place = WindowPlace(id);
+            if (k < ControlCount) {
+                const HitMargins m = Form1HitMargins()[k];
+                place = {place.Left - m.Left, place.Top - m.Top, place.Width + m.Left + m.Right,
+                         place.Height + m.Top + m.Bottom};
+            }
+            ids.push_back(id);
+            places.push_back(place);
+        }
+        const std::vector<HitMargins> planned = PlanHitMargins(
+            places, [&](std::size_t a, std::size_t b) { return UsableTogether(ids[a], ids[b]); });
+        std::array<HitMargins, TimeViewControls.size()> result{};
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            if (ids[k].Index >= ControlCount) result[ids[k].Index - ControlCount] = planned[k];
+        }
+        return result;
+    }();
+    return all;
+}
+
+const HitMargins& HitMarginsOf(ControlId id) {
+    return id.Index < ControlCount ? Form1HitMargins()[id.Index]
+                                   : TimeViewHitMargins()[id.Index - ControlCount];
 }
 
 }  // namespace stern

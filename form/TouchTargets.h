@@ -45,5 +45,9 @@ Bounds WindowPlace(ControlId id);
 // Form1's hit areas, by control; zero margins for controls that are not
 // targets or are large enough.
 const std::array<HitMargins, ControlCount>& Form1HitMargins();
+// The time view's, by its row in TimeViewControls, planned around Form1's.
+const std::array<HitMargins, TimeViewControls.size()>& TimeViewHitMargins();
+// Either, by the control's id.
+const HitMargins& HitMarginsOf(ControlId id);
 
 }  // namespace stern

@@ -14,22 +14,30 @@
 
 namespace stern::testing {
 
-class RecordingShell : public FormShell {
+class RecordingShell : public FormShell, public TimeViewShell {
   public:
     RecordingShell() {
-        for (std::size_t k = 0; k < ControlCount; ++k) {
-            Positions[k] = Form1Controls[k].Range.Start;
-            Checked[k] = Form1Controls[k].Checked;
-            Visible[k] = Form1Controls[k].VisibleAtStart;
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
+            const ControlDesign& design = Design(ControlId{static_cast<std::uint8_t>(k)});
+            Positions[k] = design.Range.Start;
+            Checked[k] = design.Checked;
+            Visible[k] = design.VisibleAtStart;
             Enabled[k] = true;
         }
     }
 
-    std::array<std::int32_t, ControlCount> Positions{};
-    std::array<bool, ControlCount> Checked{};
-    std::array<bool, ControlCount> Visible{};
-    std::array<bool, ControlCount> Enabled{};
-    std::array<std::string, ControlCount> Texts{};
+    std::array<std::int32_t, WindowControlCount> Positions{};
+    std::array<bool, WindowControlCount> Checked{};
+    std::array<bool, WindowControlCount> Visible{};
+    std::array<bool, WindowControlCount> Enabled{};
+    std::array<std::string, WindowControlCount> Texts{};
+    // The time view's: what screen readers are given, the rasters shown.
+    std::array<std::string, WindowControlCount> ValueTexts{};
+    std::array<std::string, WindowControlCount> AccessibleNames{};
+    std::array<std::string, WindowControlCount> Descriptions{};
+    std::vector<std::string> Said;
+    std::array<int, WindowControlCount> Rasters{};
+    bool ClockRunning = false;
     std::vector<std::string> Log;
     std::vector<std::string> Errors;
     int Copies = 0;
@@ -92,8 +100,30 @@ class RecordingShell : public FormShell {
     void ShowCopy(const OffscreenImage&) override { ++Copies; }
     void SceneRoutineStarts(SceneRoutine routine) override {
         static constexpr const char* Names[] = {"ReadParameters", "RedrawScene",
-                                                "RefreshBackground", "UpdateReadout"};
+                                                "RefreshBackground", "UpdateReadout",
+                                                "RedrawTimeView"};
         Log.push_back(Names[static_cast<int>(routine)]);
+    }
+
+    // The time view's steps: the clock, the rest and the words are logged,
+    // the rasters counted, the texts kept.
+    void ShowRaster(ControlId area, const OffscreenImage&) override { ++Rasters[area.Index]; }
+    void RunFrameClock(bool running) override {
+        Log.push_back(running ? "clock on" : "clock off");
+        ClockRunning = running;
+    }
+    void WaitForRest() override { Log.push_back("rest"); }
+    void Announce(std::string_view words) override {
+        Log.push_back("say");
+        Said.emplace_back(words);
+    }
+    void SetValueText(ControlId slider, std::string_view text) override {
+        ValueTexts[slider.Index] = text;
+    }
+    void SetAccessibleText(ControlId control, std::string_view name,
+                           std::string_view description) override {
+        AccessibleNames[control.Index] = name;
+        Descriptions[control.Index] = description;
     }
 
     static std::string Name(ControlId id) { return std::string(Design(id).Name); }
