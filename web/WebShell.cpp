@@ -10,6 +10,7 @@
 #include "form/Form1Access.h"
 #include "form/PageText.h"
 #include "readout/ReadoutText.h"
+#include "readout/TimingReadoutText.h"
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -26,6 +27,7 @@ WebShell::WebShell() {
     // The readout's text and its announcement grow no more once shown, so
     // that a long run allocates nothing for them.
     valueTexts_[IdOf("Label11").Index].reserve(ReadoutTextCapacity);
+    valueTexts_[IdOf("TimingReadout").Index].reserve(TimingReadoutTextCapacity);
 }
 WebShell::~WebShell() = default;
 
@@ -33,11 +35,13 @@ void WebShell::Start() {
     // The page's language, chosen once before anything is built in it.
     texts_ = &ChooseCatalogue(UsableLanguages());
     StartForm1(*this, *this, logic_, *texts_);
+    logic_->AttachTimeView(*this);
 }
 
 void WebShell::BuildControls() {
     SetAttribute(Document()["documentElement"], "lang", std::string(texts_->Language));
-    for (std::size_t k = 0; k < ControlCount; ++k) Build(ControlId{static_cast<std::uint8_t>(k)});
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
+        Build(ControlId{static_cast<std::uint8_t>(k)});
     Arrange();
 }
 
@@ -101,16 +105,20 @@ bool WebShell::IsChecked(ControlId checkBox) const {
     return Focusable(checkBox)["checked"].as<bool>();
 }
 
-void WebShell::SetText(ControlId valueBox, std::string_view text) {
-    std::string& shown = valueTexts_[valueBox.Index];
+void WebShell::SetText(ControlId control, std::string_view text) {
+    std::string& shown = valueTexts_[control.Index];
     if (text == shown) return;
     shown = text;
-    val& line = valueLines_[valueBox.Index];
-    if (line.isUndefined())
-        line = Element(valueBox).call<val>("querySelector", std::string("span"));
+    // The inner line of a label, a value box or a button whose caption is
+    // fitted; else the button's own text.
+    val& line = valueLines_[control.Index];
+    if (line.isUndefined()) {
+        line = Element(control).call<val>("querySelector", std::string("span"));
+        if (line.isNull()) line = Element(control);
+    }
     line.set("textContent", shown);
     for (const SliderValueBox& pair : SliderValueBoxes) {
-        if (pair.ValueBox == valueBox) SetAttribute(Element(pair.Slider), "aria-valuetext", shown);
+        if (pair.ValueBox == control) SetAttribute(Element(pair.Slider), "aria-valuetext", shown);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
+#include "form/TimeViewShell.h"
 #include "readout/ReadoutText.h"
 #include "scene/Colour.h"
 #include "web/Dom.h"
@@ -23,7 +24,7 @@
 
 namespace stern::web {
 
-class WebShell final : public FormShell, private Form1StartSteps {
+class WebShell final : public FormShell, public TimeViewShell, private Form1StartSteps {
   public:
     WebShell();
     ~WebShell();
@@ -47,6 +48,15 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void Close() override;
     void ShowCopy(const OffscreenImage& image) override;
 
+    // TimeViewShell.
+    void ShowRaster(ControlId area, const OffscreenImage& image) override;
+    void RunFrameClock(bool running) override;
+    void WaitForRest() override;
+    void Announce(std::string_view words) override;
+    void SetValueText(ControlId slider, std::string_view text) override;
+    void SetAccessibleText(ControlId control, std::string_view name,
+                           std::string_view description) override;
+
     // The slider's element, for the test build's range widening.
     WebSlider* Slider(ControlId slider) const { return sliders_[slider.Index].get(); }
 
@@ -67,6 +77,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void ApplyFont(const val& element, ControlId id);
     void Describe();
     void HideCaptionFragments();
+    // The description a screen reader reads after the control's name; none
+    // where `text` is empty.
+    void SetDescription(ControlId control, std::string_view text);
     void SetTabOrder();
     void FitToWindow();
     // The zoom keys and Ctrl with the wheel, which magnify the program by
@@ -79,7 +92,7 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // After the sliders have come to rest, the readout's text, if shown, is
     // announced to screen readers once.
     void ScheduleAnnouncement();
-    void Announce();
+    void AnnounceReadout();
     // Puts words into the polite live region, which screen readers say.
     void Say(std::string_view words);
     // Shows the info and tip pictures at this resolution (1 or 2), the
@@ -89,6 +102,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void ShowNextError();
     void CloseError();
     void Forward(Handler handler);
+    // A frame of the time view's play, at the frame's time stamp.
+    void Frame(const val& time);
     val& Element(ControlId id) { return elements_[id.Index]; }
     // The focusable part: a check box's box, any other control itself.
     val Focusable(ControlId id) const;
@@ -101,10 +116,10 @@ class WebShell final : public FormShell, private Form1StartSteps {
     const Catalogue* texts_ = &SourceCatalogue();
     EventHub hub_;
     std::unique_ptr<Form1Logic> logic_;
-    std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
-    std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
+    std::vector<val> elements_ = std::vector<val>(WindowControlCount, val::undefined());
+    std::array<std::unique_ptr<WebSlider>, WindowControlCount> sliders_;
     // The drawing areas' canvases: PaintBox1's and the time view's.
-    std::array<std::unique_ptr<WebCanvas>, ControlCount> canvases_;
+    std::array<std::unique_ptr<WebCanvas>, WindowControlCount> canvases_;
     val form_ = val::undefined();  // the scaled layout
     double watchedRatio_ = 0.0;    // the device pixel ratio whose change is watched
     EventHub::Listener ratioListener_;
@@ -117,8 +132,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     int layoutHeight_ = 0;
     // Each value box's text line and the text it shows, so that an
     // unchanged text is not written again.
-    std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
-    std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
+    std::vector<val> valueLines_ = std::vector<val>(WindowControlCount, val::undefined());
+    std::vector<std::string> valueTexts_ = std::vector<std::string>(WindowControlCount);
     // The separator of the browser languages it was last asked for.
     mutable std::string separatorLanguages_;
     mutable std::string separator_;
@@ -134,6 +149,12 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val panelAnnouncer_ = val::undefined();  // and of the panels
     ReadoutAnnouncer readout_{2 * ReadoutTextCapacity};
     EventHub::Timer announcement_;
+    // The time view's: the play's frame clock, the frame asked for, and the
+    // rest after a step of its sliders.
+    bool clockRunning_ = false;
+    EventHub::FrameCallback frameCallback_;
+    val frameRequest_ = val::undefined();
+    EventHub::Timer rest_;
 };
 
 }  // namespace stern::web

@@ -13,6 +13,7 @@
 #include "form/LayoutFit.h"
 #include "form/PageText.h"
 #include "form/TextFit.h"
+#include "form/TimeViewAccess.h"
 #include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
 #include "web/CssColour.h"
@@ -115,7 +116,14 @@ val WebShell::MakeElement(ControlId id) {
         case ControlKind::Button: {
             val button = CreateElement("button");
             SetAttribute(button, "type", "button");
-            button.set("textContent", Str(CaptionOf(id, *texts_)));
+            if (design.Fit == TextFit::None) {
+                button.set("textContent", Str(CaptionOf(id, *texts_)));
+                return button;
+            }
+            // A caption to fit is an inner line, condensed like a label's.
+            val text = CreateElement("span");
+            text.set("textContent", Str(CaptionOf(id, *texts_)));
+            button.call<void>("appendChild", text);
             return button;
         }
         case ControlKind::CheckBox: {
@@ -183,7 +191,7 @@ void WebShell::Build(ControlId id) {
         SetStyle(element, "z-index", std::to_string(id.Index));
     }
     // An invisible hit area around a small control, for a finger.
-    if (const HitMargins m = Form1HitMargins()[id.Index]; m != HitMargins{}) {
+    if (const HitMargins m = HitMarginsOf(id); m != HitMargins{}) {
         AddClass(element, "hit-area");
         SetStyle(element, "--hit-left", Px(m.Left));
         SetStyle(element, "--hit-top", Px(m.Top));
@@ -244,29 +252,34 @@ void WebShell::Build(ControlId id) {
 
 void WebShell::Arrange() {
     // A subtree's place in the tab order is that of its first control in
-    // it; subtrees without one (labels, pictures) keep the table's order
-    // before the others.
+    // it, Form1's order before the time view's, the view's opener right
+    // after the control it follows; subtrees without one (labels, pictures)
+    // keep the table's order before the others.
     const auto tabPlace = [](ControlId id) {
-        std::ptrdiff_t first = -1;
-        for (std::size_t k = 0; k < TabOrder.size(); ++k) {
-            for (std::optional<ControlId> c = TabOrder[k]; c; c = ParentOf(*c)) {
-                if (*c == id) {
-                    first = static_cast<std::ptrdiff_t>(k);
-                    break;
+        const auto firstIn = [id](auto order) {
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                for (std::optional<ControlId> c = order[k]; c; c = ParentOf(*c)) {
+                    if (*c == id) return static_cast<std::ptrdiff_t>(k);
                 }
             }
-            if (first >= 0) break;
+            return std::ptrdiff_t{-1};
+        };
+        if (id == IdOf("TimeViewButton")) {
+            const auto after = std::find(TabOrder.begin(), TabOrder.end(), TimeViewOpenerTabAfter);
+            return 2 * (after - TabOrder.begin()) + 1;
         }
-        return first;
+        const std::ptrdiff_t first = firstIn(TabOrder);
+        if (first >= 0) return 2 * first;
+        const std::ptrdiff_t inView = firstIn(TimeViewTabOrder);
+        return inView < 0 ? -1 : 2 * (static_cast<std::ptrdiff_t>(TabOrder.size()) + inView);
     };
-    for (std::size_t p = 0; p < ControlCount; ++p) {
+    for (std::size_t p = 0; p < WindowControlCount; ++p) {
+        const ControlDesign& parent = Design(ControlId{static_cast<std::uint8_t>(p)});
         std::vector<ControlId> children;
-        for (std::size_t k = 0; k < ControlCount; ++k) {
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
             const ControlId id{static_cast<std::uint8_t>(k)};
-            if (Form1Controls[k].Parent == Form1Controls[p].Name &&
-                Form1Controls[k].Kind != ControlKind::Shape) {
+            if (Design(id).Parent == parent.Name && Design(id).Kind != ControlKind::Shape)
                 children.push_back(id);
-            }
         }
         std::stable_sort(children.begin(), children.end(),
                          [&](ControlId a, ControlId b) { return tabPlace(a) < tabPlace(b); });
@@ -277,7 +290,9 @@ void WebShell::Arrange() {
 
 void WebShell::Describe() {
     HideCaptionFragments();
-    for (const AccessibleText& text : AccessibleTexts(*texts_)) {
+    std::vector<AccessibleText> texts = AccessibleTexts(*texts_);
+    for (AccessibleText& text : TimeViewAccessibleTexts(*texts_)) texts.push_back(std::move(text));
+    for (const AccessibleText& text : texts) {
         val element = Focusable(text.Control);
         const ControlKind kind = Design(text.Control).Kind;
         if (kind == ControlKind::Picture || kind == ControlKind::PaintBox)
@@ -292,16 +307,28 @@ void WebShell::Describe() {
         } else if (!text.Name.empty()) {
             SetAttribute(element, "aria-label", text.Name);
         }
-        if (text.Description.empty()) continue;
-        // The description in a hidden element that screen readers read out.
-        val description = CreateElement("span");
-        const std::string id = Str(Design(text.Control).Name) + "-description";
-        description.set("id", id);
-        description.set("textContent", text.Description);
-        description.set("hidden", true);
-        Element(text.Control)["parentNode"].call<void>("appendChild", description);
-        SetAttribute(element, "aria-describedby", id);
+        SetDescription(text.Control, text.Description);
         if (text.DescriptionAsTooltip) SetAttribute(element, "title", text.Description);
+    }
+}
+
+void WebShell::SetDescription(ControlId control, std::string_view text) {
+    // The description in a hidden element that screen readers read out,
+    // made when the control first has one.
+    const std::string id = Str(Design(control).Name) + "-description";
+    val description = Document().call<val>("getElementById", id);
+    if (description.isNull()) {
+        if (text.empty()) return;
+        description = CreateElement("span");
+        description.set("id", id);
+        description.set("hidden", true);
+        Element(control)["parentNode"].call<void>("appendChild", description);
+    }
+    description.set("textContent", Str(text));
+    if (text.empty()) {
+        Focusable(control).call<void>("removeAttribute", std::string("aria-describedby"));
+    } else {
+        SetAttribute(Focusable(control), "aria-describedby", id);
     }
 }
 
@@ -313,6 +340,8 @@ void WebShell::SetTabOrder() {
     // The document order is the tab order (Arrange); every control in it
     // is reachable, the value boxes too, as on the desktop.
     for (const ControlId id : TabOrder) Focusable(id).set("tabIndex", 0);
+    for (const ControlId id : TimeViewTabOrder) Focusable(id).set("tabIndex", 0);
+    Focusable(IdOf("TimeViewButton")).set("tabIndex", 0);
 }
 
 val WebShell::Focusable(ControlId id) const {
@@ -322,12 +351,17 @@ val WebShell::Focusable(ControlId id) const {
 }
 
 void WebShell::ConnectEvents() {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const Handler handler = Design(id).Event;
         if (handler == Handler::None) continue;
         switch (Design(id).Kind) {
             case ControlKind::Slider:
+                // The time view's logic asks for its rest itself.
+                if (TimeViewLogic::Handles(handler)) {
+                    sliders_[k]->OnChange([this, handler] { Forward(handler); });
+                    break;
+                }
                 sliders_[k]->OnChange([this, handler] {
                     Forward(handler);
                     ScheduleAnnouncement();
@@ -351,10 +385,10 @@ void WebShell::Forward(Handler handler) {
 
 void WebShell::ScheduleAnnouncement() {
     hub_.Cancel(announcement_);
-    announcement_ = hub_.After(ReadoutAnnouncementDelayMs, [this] { Announce(); });
+    announcement_ = hub_.After(ReadoutAnnouncementDelayMs, [this] { AnnounceReadout(); });
 }
 
-void WebShell::Announce() {
+void WebShell::AnnounceReadout() {
     // Fired: its slot may serve another timer, which a later Cancel must not stop.
     announcement_ = {};
     if (closed_) return;
@@ -378,7 +412,7 @@ void WebShell::FitTexts() {
         const std::string value = style[property].as<std::string>();
         return value == "normal" ? std::string("0px") : value;
     };
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const std::vector<std::string> texts = TextsToFit(id, *texts_);
         // A label's lines, as the user's line height may set them, and a
@@ -452,7 +486,7 @@ void WebShell::FitToWindow() {
     ShowTurnHint(page.SuggestTurning);
     // Each drawing area's edges on the screen, in device pixels, planned by
     // the same rule as the desktop's.
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         if (!canvases_[k]) continue;
         int placeLeft = 0, placeTop = 0;
         for (std::optional<ControlId> control = ControlId{static_cast<std::uint8_t>(k)};
@@ -563,10 +597,11 @@ void WebShell::ShowPictures(int resolution) {
     if (resolution == pictureResolution_) return;
     pictureResolution_ = resolution;
     val pictures = val::global("SternPictures");
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const std::string key = PictureKey(Form1Controls[k].Picture);
-        if (Form1Controls[k].Kind != ControlKind::Picture || key.empty()) continue;
-        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Picture).HasSharpCopy;
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlDesign& design = Design(ControlId{static_cast<std::uint8_t>(k)});
+        const std::string key = PictureKey(design.Picture);
+        if (design.Kind != ControlKind::Picture || key.empty()) continue;
+        const bool sharp = resolution == 2 && FileOf(design.Picture).HasSharpCopy;
         elements_[k].set("src", pictures[sharp ? key + "@2x" : key]);
     }
 }

@@ -72,7 +72,7 @@ void WebShell::Close() {
     // The raster is gone; every control is disabled, so nothing reaches it,
     // and a short page says that the program has ended.
     closed_ = true;
-    for (std::size_t k = 0; k < ControlCount; ++k)
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
         SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
     form_.set("inert", true);
     form_.set("hidden", true);

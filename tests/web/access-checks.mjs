@@ -112,8 +112,9 @@ const hitAreaOf = (page, selector) => page.$eval(selector, (e) => {
   return reached ? [area.right - area.left, area.bottom - area.top] : null;
 });
 
-const auditChecks = auditStates.map((state) => [`axe-core finds no violation on ${state.name}`, async (page) => {
-  await state.reach(page);
+// What axe-core finds on the page as it is now, each as "rule (impact):
+// targets", but the target sizes that a hit area makes good.
+export async function auditProblems(page) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => {
     const result = await window.axe.run(document, {
@@ -130,6 +131,12 @@ const auditChecks = auditStates.map((state) => [`axe-core finds no violation on 
     }
     if (targets.length > 0) failures.push(`${v.id} (${v.impact}): ${targets.slice(0, 4).join(', ')}`);
   }
+  return failures;
+}
+
+const auditChecks = auditStates.map((state) => [`axe-core finds no violation on ${state.name}`, async (page) => {
+  await state.reach(page);
+  const failures = await auditProblems(page);
   if (failures.length > 0) throw new Error(failures.join('; '));
   // The audit reads the document, which is the same in every engine: one
   // browser is enough, and keeps the run short.

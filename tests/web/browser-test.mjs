@@ -33,6 +33,7 @@ import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './r
 import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {timeViewChecks} from './timeview-checks.mjs';
 import {turnHintChecks} from './turn-hint-checks.mjs';
 import {zoomChecks} from './zoom-checks.mjs';
 
@@ -477,7 +478,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
   ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
-  ...languageChecks, ...listenerChecks, ...zoomChecks];
+  ...languageChecks, ...listenerChecks, ...zoomChecks, ...timeViewChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
