@@ -95,8 +95,6 @@ void TForm1::DescribeControls() {
         if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty())
             control->setAccessibleDescription(QString::fromStdString(text.Description));
-        if (text.DescriptionAsTooltip)
-            control->setToolTip(QString::fromStdString(text.Description));
     }
     std::array<QWidget*, TabOrder.size()> focusable{};
     for (std::size_t k = 0; k < TabOrder.size(); ++k) {

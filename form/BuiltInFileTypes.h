@@ -6,8 +6,6 @@
 
 namespace stern {
 
-// TimeHelp and TimeTip, the time view's help page and tip, have no row yet:
-// until they do, FileOf gives Blank's in their place.
 enum class BuiltInPicture { None, Blank, ObservedOrbit, Info, Tip, TimeHelp, TimeTip };
 
 struct PictureFile {

@@ -7,28 +7,27 @@
 namespace stern {
 
 const CoverRule& InfoPanelCover() {
-    static const CoverRule rule{IdOf("Panel5"),
-                                {IdOf("Panel1"), IdOf("Panel2"), IdOf("Panel3"), IdOf("Panel4")},
-                                IdOf("Button8"),
-                                IdOf("ScrollBar1")};
+    static const CoverRule rule{
+        IdOf("Panel5"),
+        {IdOf("Panel1"), IdOf("Panel2"), IdOf("Panel3"), IdOf("Panel4"), IdOf("Panel6")},
+        IdOf("Button8"),
+        IdOf("ScrollBar1")};
     return rule;
 }
 
 const CoverRule& TipPanelCover() {
-    static const CoverRule rule{
-        IdOf("Panel6"),
-        {IdOf("Label11"), IdOf("Button9"), IdOf("Button2"), IdOf("Button3")},
-        IdOf("Button1"),
-        IdOf("Button9")};
+    static const CoverRule rule{IdOf("Panel6"),
+                                {IdOf("Button9"), IdOf("Button2"), IdOf("Button3")},
+                                IdOf("Button1"),
+                                IdOf("Button9")};
     return rule;
 }
 
 std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts) {
     std::vector<AccessibleText> result;
     const auto add = [&](ControlId control, std::string_view name,
-                         std::string_view description = {}, bool asTooltip = false) {
-        result.push_back(
-            {control, std::string(texts(name)), std::string(texts(description)), asTooltip});
+                         std::string_view description = {}) {
+        result.push_back({control, std::string(texts(name)), std::string(texts(description))});
     };
     // A slider, its value box and its "Null" button share the slider's label.
     const auto slider = [&](ControlId bar, ControlId box, std::optional<ControlId> zero,
@@ -57,7 +56,7 @@ std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts) {
     add(IdOf("Image2"), N_("Leeres Bild"), N_("Ein weißer Hintergrund"));
     // The readout is named by its values, which change: a screen reader
     // reads "3,0 mas" and "4,2 Mio. Sonnenmassen", not a fixed title.
-    result.push_back({IdOf("Label11"), {}, std::string(texts(ReadoutDescription)), true});
+    result.push_back({IdOf("Label11"), {}, std::string(texts(ReadoutDescription))});
     result.push_back({IdOf("Image3"), std::string(texts(N_("Info"))),
                       std::string(texts(InfoTitle)) + ". " + InfoParagraphText(texts) + " " +
                           InfoReadoutText(texts)});

@@ -29,8 +29,8 @@ struct CoverRule {
     ControlId FocusWhenHidden;
 };
 
-// The info panel covers the whole work area; the tip panel covers the
-// readout, "Tipp", "Info" and "Ende", and the check boxes above it stay usable.
+// The info panel covers the whole work area, the tip too; the tip panel covers "Tipp",
+// "Info" and "Ende", and the check boxes and the readout above it stay usable.
 const CoverRule& InfoPanelCover();
 const CoverRule& TipPanelCover();
 
@@ -39,10 +39,11 @@ const CoverRule& TipPanelCover();
 // screen leave for them.
 struct AccessibleText {
     ControlId Control;
-    std::string Name;         // empty where the control's own current text names it
-    std::string Description;  // empty if none
-    // The description is also the control's tooltip on the desktop.
-    bool DescriptionAsTooltip = false;
+    std::string Name;  // empty where the control's own current text names it
+    // Empty if none. For screen readers only, never a tooltip, which a
+    // touch screen does not show: what it says is on screen too (the info
+    // page explains the readout).
+    std::string Description;
 };
 std::vector<AccessibleText> AccessibleTexts(const Catalogue& texts = SourceCatalogue());
 

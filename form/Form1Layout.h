@@ -91,16 +91,10 @@ inline constexpr std::array Form1Controls{
     ControlDesign{.Name = "Button9", .Kind = Button, .Parent = "Panel2", .Place = {40, 200, 121, 25},
                   .Caption = N_("Tipp"), .Event = Handler::Button9Click},
     // The readout between "S2-Ellipse" and "Tipp", in the panel's font and
-    // white, under the tip panel; its four lines are set by the handlers,
-    // and it is shown only while both switches are on.
+    // white; its four lines are set by the handlers, and it is shown only
+    // while both switches are on. The tip panel opens below its lines.
     ControlDesign{.Name = "Label11", .Kind = Label, .Parent = "Panel2", .Place = {12, 92, 185, 100},
                   .VisibleAtStart = false, .Fit = TextFit::ReadoutLines},
-    ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Panel2", .Place = {0, 88, 209, 249},
-                  .Background = Grey(65), .VisibleAtStart = false},
-    ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
-                  .Picture = BuiltInPicture::Tip},
-    ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
-                  .Caption = N_("Tipp schließen"), .Event = Handler::Button1Click},
 
     // The drawing panel: two hidden source pictures under the drawing area.
     ControlDesign{.Name = "Panel3", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 800, 594},
@@ -141,6 +135,16 @@ inline constexpr std::array Form1Controls{
                   .Event = Handler::Button5Click},
     ControlDesign{.Name = "Edit4", .Kind = ValueBox, .Parent = "Panel4", .Place = {160, 96, 41, 22},
                   .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::AngleValues},
+
+    // The tip panel, over the commands of the switch panel and the heading
+    // of the plane panel: the readout above it and the sliders below it
+    // stay in view while the student sets the tip's values.
+    ControlDesign{.Name = "Panel6", .Kind = Panel, .Parent = "Form1", .Place = {816, 174, 209, 241},
+                  .Font = PanelFont, .TextColour = White, .Background = Grey(65), .VisibleAtStart = false},
+    ControlDesign{.Name = "Image4", .Kind = Picture, .Parent = "Panel6", .Place = {27, 16, 159, 174},
+                  .Picture = BuiltInPicture::Tip},
+    ControlDesign{.Name = "Button1", .Kind = Button, .Parent = "Panel6", .Place = {44, 206, 129, 25},
+                  .Caption = N_("Tipp schließen"), .Event = Handler::Button1Click},
 
     // The info panel, on top of everything and visible at start.
     ControlDesign{.Name = "Panel5", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 1017, 729},

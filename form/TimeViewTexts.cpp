@@ -1,7 +1,5 @@
 #include "form/TimeViewTexts.h"
 
-#include "form/TipText.h"
-
 namespace stern {
 
 namespace texts_ = time_view_texts;
@@ -65,23 +63,30 @@ std::string ChartDescriptionText(int within, const Catalogue& texts) {
     return texts.Format(texts_::ChartDescription, std::to_string(within));
 }
 
-std::string TimeViewTipText(const Catalogue& texts) {
+std::array<TipValue, 3> TimeViewTipValues(const Catalogue& texts) {
     // The tip's values to a tenth, as a student reads them off; their
     // hundredths are zero.
     static_assert(TimingTipPositions.Period % 10 == 0 &&
                   TimingTipPositions.PeriastronTime % 10 == 0 &&
                   TimingTipPositions.Distance % 10 == 0);
-    const std::string_view separator = SeparatorOf(texts);
     auto tenths = [&](std::int32_t hundredths) {
-        std::string text;
-        AppendHundredths(text, hundredths, separator);
+        std::string text = Hundredths(hundredths, texts);
         text.pop_back();
         return text;
     };
-    return std::string(texts(texts_::TipRequest)) + " P = " + tenths(TimingTipPositions.Period) +
-           ' ' + std::string(texts(texts_::Years)) +
-           ", T = " + tenths(TimingTipPositions.PeriastronTime) +
-           ", R\u2080 = " + tenths(TimingTipPositions.Distance) + " kpc";
+    return {{{"P", tenths(TimingTipPositions.Period) + ' ' + std::string(texts(texts_::Years))},
+             {"T", tenths(TimingTipPositions.PeriastronTime)},
+             {"R\u2080", tenths(TimingTipPositions.Distance) + " kpc"}}};
+}
+
+std::string TimeViewTipText(const Catalogue& texts) {
+    std::string text(texts(texts_::TipRequest));
+    const char* separator = " ";
+    for (const TipValue& value : TimeViewTipValues(texts)) {
+        text += separator + value.Name + " = " + value.Value;
+        separator = ", ";
+    }
+    return text;
 }
 
 }  // namespace stern

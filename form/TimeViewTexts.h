@@ -3,10 +3,12 @@
 // screen readers say of its sliders and of the chart, the tip and the help
 // page. German source texts, translated through the catalogues.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "form/Catalogue.h"
+#include "form/TipText.h"
 #include "orbit/OrbitTiming.h"
 #include "readout/MeasuredTables.h"
 
@@ -30,26 +32,27 @@ inline constexpr std::string_view ChartDescription =
 
 inline constexpr std::string_view TipRequest = N_("Wähle die folgenden Werte:");
 
+// The help page: its first paragraph is the title. The picture sets the
+// paragraphs as they are, and screen readers get the same text.
 inline constexpr std::string_view HelpPage =
     N_("Bahn in der Zeit\n\n"
-       "Die fünf Regler der Ellipse stellen wie bisher die Form und die Lage der Bahn ein. "
-       "Hier kommen drei Größen hinzu: die Umlaufzeit P in Jahren, das Jahr T, in dem S2 "
-       "durch das Periastron lief (den Punkt der Bahn, der dem Schwarzen Loch am nächsten "
-       "liegt), und die Entfernung R\u2080 des galaktischen Zentrums in Kiloparsec.\n\n"
-       "Mit P und T weiß das Modell, wo S2 zu jeder Zeit steht (Keplergleichung). Eine kurze "
-       "Linie verbindet jede der 96 gemessenen Positionen mit dem Ort, an dem das Modell S2 "
-       "zum Zeitpunkt dieser Messung sieht. Die grünen Marken auf der Bahn liegen ein Jahr "
-       "auseinander: nahe am Schwarzen Loch weit, fern von ihm dicht (zweites Keplersches "
-       "Gesetz).\n\n"
+       "Form und Lage der Bahn stellen wie bisher die fünf Regler der Ellipse ein. Neu sind "
+       "die Umlaufzeit P in Jahren, das Jahr T, in dem S2 durch das Periastron lief (den Punkt, "
+       "der dem Schwarzen Loch am nächsten liegt), und die Entfernung R\u2080 des "
+       "galaktischen Zentrums in Kiloparsec.\n\n"
+       "Mit P und T weiß das Modell, wo S2 zu jeder Zeit steht (Keplergleichung). Eine Linie "
+       "verbindet jede der 96 gemessenen Positionen mit dem Ort des Modells zur Zeit dieser "
+       "Messung. Die grünen Marken liegen ein Jahr auseinander: nahe am Schwarzen Loch weit, "
+       "fern von ihm dicht (zweites Keplersches Gesetz).\n\n"
        "Das Diagramm zeigt die gemessene Radialgeschwindigkeit von S2 und die des Modells. "
-       "Erst R\u2080 macht aus der Größe der Bahn am Himmel Kilometer: Nur bei der richtigen "
+       "Erst R\u2080 macht aus der Bahn am Himmel Kilometer; nur bei der richtigen "
        "Entfernung passt die Kurve zu den Messungen.\n\n"
        "So gehst du vor: 1. Passe die Ellipse an wie bisher. 2. Verschiebe P und T, bis die "
-       "Linien so kurz wie möglich sind. 3. Verschiebe R\u2080, bis die Kurve durch die "
-       "Messpunkte geht. Die Anzeige nennt dann die Masse des Schwarzen Lochs aus deinem a, "
-       "P und R\u2080.\n\n"
-       "Die gemessenen Geschwindigkeiten sind ohne Korrekturen für die Laufzeit des Lichts und "
-       "die Relativitätstheorie angegeben, und das Modell rechnet nach Newton.");
+       "Linien kurz sind und die Abweichung der Zeitpunkte am kleinsten ist. 3. Verschiebe "
+       "R\u2080, bis die Kurve durch die Messpunkte geht. 4. Die Anzeige nennt die Masse des "
+       "Schwarzen Lochs aus deinem a, P und R\u2080 (drittes Keplersches Gesetz).\n\n"
+       "Die Geschwindigkeiten beziehen sich auf das lokale Ruhesystem (LSR), ohne Korrektur für "
+       "die Laufzeit des Lichts und die Relativität; das Modell rechnet nach Newton.");
 
 }  // namespace time_view_texts
 
@@ -69,6 +72,10 @@ void WriteTimingValueText(TimingValueKind kind, std::int32_t position, std::stri
 
 // The chart's text alternative for `within` velocities met.
 std::string ChartDescriptionText(int within, const Catalogue& texts);
+
+// The tip's values as its picture shows them, each to a tenth with its unit:
+// P = "15,9 Jahre", T = "2002,3", R₀ = "8,0 kpc".
+std::array<TipValue, 3> TimeViewTipValues(const Catalogue& texts);
 
 // The tip on one line: "Wähle die folgenden Werte: P = 15,9 Jahre,
 // T = 2002,3, R₀ = 8,0 kpc".

@@ -308,7 +308,6 @@ void WebShell::Describe() {
             SetAttribute(element, "aria-label", text.Name);
         }
         SetDescription(text.Control, text.Description);
-        if (text.DescriptionAsTooltip) SetAttribute(element, "title", text.Description);
     }
 }
 

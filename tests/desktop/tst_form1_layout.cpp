@@ -130,7 +130,7 @@ class Form1Layout : public QObject {
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("Panel1") << QRect(8, 608, 1017, 129);
         QTest::newRow("Panel5") << QRect(8, 8, 1017, 729);
-        QTest::newRow("Panel6") << QRect(0, 88, 209, 249);
+        QTest::newRow("Panel6") << QRect(816, 174, 209, 241);
         QTest::newRow("PaintBox1") << QRect(0, 0, 800, 594);
         QTest::newRow("Label9") << QRect(464, 50, 15, 23);
         QTest::newRow("Button8") << QRect(432, 684, 161, 33);

@@ -1,6 +1,6 @@
 // The readout Label11 in the real window, under the user's locale (run once
 // as a German and once as an English user, each in their language): shown
-// with both switches, the texts of the acceptance, covered by the tip panel,
+// with both switches, the texts of the acceptance, in view beside the tip,
 // described for screen readers, and the scene's pixels untouched by it.
 
 #include <QAccessible>
@@ -94,25 +94,34 @@ class ReadoutLabel : public QObject {
         const QString description = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
         QVERIFY(description.contains(QStringLiteral("R\u2080")));
         QCOMPARE(widgets::Label(*form_, "Label11")->accessibleDescription(), description);
-        QCOMPARE(widgets::Label(*form_, "Label11")->toolTip(), description);
+        // The info page explains it: nothing only a hover shows.
+        QVERIFY(widgets::Label(*form_, "Label11")->toolTip().isEmpty());
     }
 
-    void tipPanelCoversIt() {
+    // The tip gives values to set; the readout shows how close they come,
+    // so it stays in view, untouched by the open tip panel, which still
+    // covers the commands below it.
+    void staysInViewWhileTheTipIsOpen() {
         widgets::CheckBox(*form_, "CheckBox2")->click();
         MoveToTheTip();
+        QLabel* readout = widgets::Label(*form_, "Label11");
+        const QRect lines(readout->mapTo(form_.get(), QPoint(0, 0)),
+                          QSize(readout->width(), 4 * readout->fontMetrics().lineSpacing()));
+        const QImage before = form_->grab(lines).toImage();
         widgets::Button(*form_, "Button9")->click();
-        QVERIFY(widgets::Panel(*form_, "Panel6")->isVisible());
-        QVERIFY(widgets::Label(*form_, "Label11")->isVisible());
-        // The switch panel looks the same with the readout under the tip as
-        // without it: nothing of it shows through.
-        const QImage covered = widgets::Panel(*form_, "Panel2")->grab().toImage();
-        widgets::Label(*form_, "Label11")->hide();
-        const QImage without = widgets::Panel(*form_, "Panel2")->grab().toImage();
-        widgets::Label(*form_, "Label11")->show();
-        QCOMPARE(covered, without);
+        QFrame* tip = widgets::Panel(*form_, "Panel6");
+        QVERIFY(tip->isVisible());
+        QVERIFY(readout->isVisible() && readout->isEnabled());
+        QVERIFY(!QRect(tip->mapTo(form_.get(), QPoint(0, 0)), tip->size()).intersects(lines));
+        QCOMPARE(form_->grab(lines).toImage(), before);
+        readout->hide();
+        QVERIFY(form_->grab(lines).toImage() != before);
+        readout->show();
+        for (const char* command : {"Button9", "Button2", "Button3"})
+            QVERIFY(!widgets::Button(*form_, command)->isEnabled());
         widgets::Button(*form_, "Button1")->click();
-        QVERIFY(widgets::Panel(*form_, "Panel6")->isHidden());
-        QVERIFY(widgets::Panel(*form_, "Panel2")->grab().toImage() != without);
+        QVERIFY(tip->isHidden());
+        QCOMPARE(form_->grab(lines).toImage(), before);
     }
 
     // A screen reader hears the values: through the accessibility interface

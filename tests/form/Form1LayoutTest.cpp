@@ -60,9 +60,8 @@ TEST(Form1Layout, NamesAreUniqueAndParentsComeFirst) {
     }
 }
 
-// Every control lies inside its parent, except where the design says
-// otherwise: the panels reach beyond the window's design client area (to
-// 1025 x 737), and the tip panel reaches 8 pixels below the switch panel.
+// Every control lies inside its parent; the panels reach beyond the
+// window's design client area, to 1025 x 737.
 TEST(Form1Layout, ControlsLieInsideTheirParents) {
     for (std::size_t k = 1; k < ControlCount; ++k) {
         const ControlDesign& control = Form1Controls[k];
@@ -70,8 +69,6 @@ TEST(Form1Layout, ControlsLieInsideTheirParents) {
         const ControlId parent = ParentOf(IdAt(k)).value();
         if (Design(parent).Kind == ControlKind::Form) {
             EXPECT_TRUE(Inside(control.Place, {0, 0, 1025, 737}));
-        } else if (control.Name == "Panel6") {
-            EXPECT_EQ(control.Place.Top + control.Place.Height - Design(parent).Place.Height, 8);
         } else {
             EXPECT_TRUE(Inside(control.Place, Design(parent).Place));
         }
@@ -125,28 +122,35 @@ TEST(Form1Layout, EveryControlWithContentHasAnAccessibleName) {
     }
 }
 
-// A panel makes unreachable exactly the controls beside it that it
-// overlaps (the backdrop aside), and its button takes the focus.
+// A panel makes unreachable exactly the controls it overlaps: every control
+// a user reaches that lies under it is one it covers or inside one, and
+// nothing it covers lies beside it; its button takes the focus.
 TEST(Form1Layout, PanelsCoverWhatTheyOverlap) {
+    const auto within = [](ControlId id, ControlId ancestor) {
+        for (std::optional<ControlId> c = id; c; c = ParentOf(*c)) {
+            if (*c == ancestor) return true;
+        }
+        return false;
+    };
     for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
         SCOPED_TRACE(std::string(Design(rule->Panel).Name));
-        std::set<std::uint8_t> overlapped, covered;
-        for (std::size_t k = 0; k < ControlCount; ++k) {
-            const ControlDesign& control = Form1Controls[k];
-            if (IdAt(k) == rule->Panel || control.Parent != Design(rule->Panel).Parent ||
-                control.Kind == ControlKind::Shape) {
-                continue;
-            }
-            if (Overlap(InWindow(IdAt(k)), InWindow(rule->Panel))) overlapped.insert(IdAt(k).Index);
+        const Bounds panel = InWindow(rule->Panel);
+        for (const ControlId covered : rule->Covered) {
+            EXPECT_TRUE(Overlap(InWindow(covered), panel)) << Design(covered).Name;
         }
-        for (const ControlId id : rule->Covered) covered.insert(id.Index);
-        EXPECT_EQ(covered, overlapped);
+        for (std::size_t k = 0; k < ControlCount; ++k) {
+            if (!Focusable(Form1Controls[k].Kind) || within(IdAt(k), rule->Panel)) continue;
+            const bool under =
+                std::any_of(rule->Covered.begin(), rule->Covered.end(),
+                            [&](ControlId covered) { return within(IdAt(k), covered); });
+            EXPECT_EQ(under, Overlap(InWindow(IdAt(k)), panel)) << Form1Controls[k].Name;
+        }
         EXPECT_EQ(ParentOf(rule->FocusWhenShown), rule->Panel);
     }
 }
 
 TEST(Form1Layout, ControlsWithoutAFontOfTheirOwnTakeTheirParents) {
-    EXPECT_EQ(EffectiveFont(IdOf("Image4")).PixelSize, 13);  // Panel6 takes Panel2's
+    EXPECT_EQ(EffectiveFont(IdOf("Image4")).PixelSize, 13);  // Panel6's
     EXPECT_EQ(EffectiveTextColour(IdOf("Button1")), White);
     EXPECT_EQ(EffectiveFont(IdOf("PaintBox1")).PixelSize, 11);      // the window's
     EXPECT_EQ(EffectiveTextColour(IdOf("Button8")), std::nullopt);  // the style's own

@@ -101,22 +101,20 @@ const std::vector<SequenceCase>& SequenceCases() {
         {"zum Programm",
          On(Handler::Button8Click),
          {"hide Panel5", "enable Panel1", "enable Panel2", "enable Panel3", "enable Panel4",
-          "focus ScrollBar1", "pending", D, U},
+          "enable Panel6", "focus ScrollBar1", "pending", D, U},
          1},
         {"Info",
          On(Handler::Button2Click),
          {"show Panel5", "disable Panel1", "disable Panel2", "disable Panel3", "disable Panel4",
-          "focus Button8"},
+          "disable Panel6", "focus Button8"},
          0},
         {"Tipp",
          On(Handler::Button9Click),
-         {"show Panel6", "disable Label11", "disable Button9", "disable Button2", "disable Button3",
-          "focus Button1"},
+         {"show Panel6", "disable Button9", "disable Button2", "disable Button3", "focus Button1"},
          0},
         {"Tipp schließen",
          On(Handler::Button1Click),
-         {"hide Panel6", "enable Label11", "enable Button9", "enable Button2", "enable Button3",
-          "focus Button9"},
+         {"hide Panel6", "enable Button9", "enable Button2", "enable Button3", "focus Button9"},
          0},
         {"Ende", On(Handler::Button3Click), {"close"}, 0},
     };
@@ -221,7 +219,7 @@ TEST(Form1Logic, CreationMakesTheRasterAndCoversTheWorkArea) {
     EXPECT_EQ(logic.Offscreen()->Width(), Design(IdOf("PaintBox1")).Place.Width);
     EXPECT_EQ(logic.Offscreen()->Height(), Design(IdOf("PaintBox1")).Place.Height);
     EXPECT_EQ(shell.Log, (Log{"show Panel5", "disable Panel1", "disable Panel2", "disable Panel3",
-                              "disable Panel4", "focus Button8"}));
+                              "disable Panel4", "disable Panel6", "focus Button8"}));
     EXPECT_EQ(shell.Copies, 0);
     EXPECT_EQ(shell.Texts[RecordingShell::Index("Edit1")], "");
 }

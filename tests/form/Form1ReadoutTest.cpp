@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "RecordingShell.h"
+#include "form/Form1Access.h"
 #include "orbit/ComputeParameters.h"
 
 namespace stern {
@@ -109,13 +110,19 @@ TEST(Form1Readout, AtTheTipShowsTheAcceptanceValues) {
               "Sonnenmassen");
 }
 
-TEST(Form1Readout, LiesUnderTheTipPanelInThePanelsFont) {
+// The tip gives values to set, and the readout shows how close they come:
+// its four lines stay clear of the open tip panel, and nothing covers it.
+TEST(Form1Readout, StaysInViewAboveTheTipPanelInThePanelsFont) {
     const ControlDesign& label = Design(Label11);
+    const ControlDesign& panel = Design(IdOf("Panel2"));
     const ControlDesign& tip = Design(IdOf("Panel6"));
     EXPECT_EQ(label.Parent, "Panel2");
-    EXPECT_LT(Label11.Index, IdOf("Panel6").Index);  // created first, so stacked below
-    EXPECT_GE(label.Place.Top, tip.Place.Top);
-    EXPECT_LE(label.Place.Top + label.Place.Height, tip.Place.Top + tip.Place.Height);
+    EXPECT_EQ(tip.Parent, "Form1");
+    // A generous line height: 1.25 times the font's size, rounded up.
+    const int lineHeight = (EffectiveFont(Label11).PixelSize * 5 + 3) / 4;
+    EXPECT_LE(panel.Place.Top + label.Place.Top + 4 * lineHeight, tip.Place.Top);
+    const std::vector<ControlId>& covered = TipPanelCover().Covered;
+    EXPECT_EQ(std::find(covered.begin(), covered.end(), Label11), covered.end());
     EXPECT_EQ(EffectiveFont(Label11).PixelSize, EffectiveFont(IdOf("Panel2")).PixelSize);
     EXPECT_EQ(EffectiveTextColour(Label11), White);
     EXPECT_FALSE(label.Background.has_value());  // the panel's grey shows through

@@ -41,5 +41,16 @@ TEST(TimeViewTexts, TipGivesTheValuesToATenth) {
               "Choose the following values: P = 15.9 years, T = 2002.3, R\u2080 = 8.0 kpc");
 }
 
+// The help picture sets the first paragraph as its title, which is the
+// view's.
+TEST(TimeViewTexts, HelpPageOpensWithTheViewsTitle) {
+    for (const Catalogue& texts : Catalogues()) {
+        SCOPED_TRACE(texts.Language);
+        const std::string_view help = texts(time_view_texts::HelpPage);
+        const std::string title = std::string(texts(time_view_texts::Title)) + "\n\n";
+        EXPECT_EQ(help.substr(0, title.size()), title);
+    }
+}
+
 }  // namespace
 }  // namespace stern

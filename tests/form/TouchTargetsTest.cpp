@@ -1,7 +1,7 @@
 // The invisible hit areas around Form1's small controls: each at least
 // 24 x 24 and around its own control, and, in each state the window logic
-// leads to, clear of every control usable at the same time and of that
-// control's hit area.
+// leads to, clear of every control usable at the same time, of that
+// control's hit area and of an open panel beside it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecordingShell.h"
+#include "form/Form1Access.h"
 #include "form/TouchTargets.h"
 
 namespace stern {
@@ -92,6 +93,13 @@ TEST(Form1HitMargins, NoTargetOverlapsAControlUsableAtTheSameTime) {
                 if (a == b) continue;
                 EXPECT_FALSE(Overlap(HitArea(a), HitArea(b)))
                     << Design(a).Name << " and " << Design(b).Name;
+            }
+            // An open panel lies over what is beside it: a hit area that
+            // reached under it would not be hit there.
+            for (const CoverRule* rule : {&InfoPanelCover(), &TipPanelCover()}) {
+                if (!shell.Visible[rule->Panel.Index] || ParentOf(a) == rule->Panel) continue;
+                EXPECT_FALSE(Overlap(HitArea(a), WindowPlace(rule->Panel)))
+                    << Design(a).Name << " under " << Design(rule->Panel).Name;
             }
         }
     }

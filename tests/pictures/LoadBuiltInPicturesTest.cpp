@@ -29,6 +29,10 @@ const PictureCase PictureCases[] = {
     {"Tip", BuiltInPicture::Tip, 1, 159, 174},
     {"InfoSharp", BuiltInPicture::Info, 2, 1840, 1300},
     {"TipSharp", BuiltInPicture::Tip, 2, 318, 348},
+    {"TimeHelp", BuiltInPicture::TimeHelp, 1, 920, 650},
+    {"TimeTip", BuiltInPicture::TimeTip, 1, 159, 174},
+    {"TimeHelpSharp", BuiltInPicture::TimeHelp, 2, 1840, 1300},
+    {"TimeTipSharp", BuiltInPicture::TimeTip, 2, 318, 348},
 };
 
 class LoadBuiltInPictureTest : public testing::TestWithParam<PictureCase> {};

@@ -34,6 +34,7 @@ import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
 import {timeViewChecks} from './timeview-checks.mjs';
+import {tipReadoutChecks} from './tip-readout-checks.mjs';
 import {turnHintChecks} from './turn-hint-checks.mjs';
 import {zoomChecks} from './zoom-checks.mjs';
 
@@ -230,9 +231,10 @@ const checks = [
     // As rendered: its four lines must break where the text says.
     assert.deepStrictEqual(await page.$eval('#Label11', (e) => e.innerText),
         'Abweichung von den Messungen:\n3,0 mas\nMasse des Schwarzen Lochs:\n4,2 Mio. Sonnenmassen', 'Label11');
-    const [tooltip, description] = await page.$eval('#Label11', (e) =>
-      [e.title, document.getElementById(e.getAttribute('aria-describedby')).textContent]);
-    assert.ok(tooltip.includes('R₀') && tooltip === description, 'the readout\'s tooltip is not its description');
+    const description = await page.$eval('#Label11', (e) => document.getElementById(e.getAttribute('aria-describedby')).textContent);
+    assert.ok(description.includes('R₀'), 'the readout\'s description');
+    // What it explains is on the info page: nothing only a hover shows.
+    assert.deepStrictEqual(await page.$$eval('body [title]', (all) => all.map((e) => e.id)), [], 'tooltips');
     await clickControl(page, 'CheckBox1');
     assert.ok(!(await visible(page, 'Label11')), 'the readout shows with "Modell-Ellipse" off');
   }],
@@ -478,7 +480,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
   ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
-  ...languageChecks, ...listenerChecks, ...zoomChecks, ...timeViewChecks];
+  ...languageChecks, ...listenerChecks, ...zoomChecks, ...tipReadoutChecks, ...timeViewChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

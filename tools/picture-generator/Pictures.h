@@ -22,4 +22,14 @@ QImage MakeInfoPicture(std::span<const AstrometricPoint> points, int scale, cons
 // at `scale` 2, 318 x 348 pixels. The words in the language of `texts`.
 QImage MakeTipPicture(int scale, const Catalogue& texts);
 
+// 920 x 650 layout pixels, as the info page: the time view's help in words
+// on the left, on the right the measured orbit with the lines to the model's
+// dated positions and a mark a year at the tip's values.
+QImage MakeTimeHelpPicture(std::span<const AstrometricPoint> points, int scale,
+                           const Catalogue& texts);
+// TimeTipWidth x TimeTipHeight layout pixels: P, T and R0 at the time view's
+// tip, to a tenth.
+inline constexpr int TimeTipWidth = 159, TimeTipHeight = 174;
+QImage MakeTimeTipPicture(int scale, const Catalogue& texts);
+
 }  // namespace stern

@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
             Save(stern::MakeTipPicture(1, texts), folder + "TipPicture.png");
             Save(stern::MakeInfoPicture(points, 2, texts), folder + "InfoPicture@2x.png");
             Save(stern::MakeTipPicture(2, texts), folder + "TipPicture@2x.png");
+            Save(stern::MakeTimeHelpPicture(points, 1, texts), folder + "TimeHelpPicture.png");
+            Save(stern::MakeTimeTipPicture(1, texts), folder + "TimeTipPicture.png");
+            Save(stern::MakeTimeHelpPicture(points, 2, texts), folder + "TimeHelpPicture@2x.png");
+            Save(stern::MakeTimeTipPicture(2, texts), folder + "TimeTipPicture@2x.png");
         }
         // The icon set: stern-s2.png is the 32-pixel icon the program embeds,
         // the other sizes are stern-s2-<size>.png. The .ico starts with the
