@@ -55,9 +55,12 @@ const readerChecks = [
     const found = await page.evaluate(() => ({
       positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).map((e) => e.id),
       main: [...document.querySelectorAll('main, [role=main]')].filter((e) => e.checkVisibility()).map((e) => e.id),
-      groups: [...document.querySelectorAll('[role=group]')].map((e) => [e.id, e.getAttribute('aria-label')]),
+      // The first view's; the time view and its hidden opener have checks of their own.
+      groups: [...document.querySelectorAll('[role=group]')].filter((e) => !e.closest('#TimeView'))
+        .map((e) => [e.id, e.getAttribute('aria-label')]),
       heading: document.querySelector('h1')?.textContent,
-      order: [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')].map((e) => e.id || e.closest('.control').id),
+      order: [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
+        .filter((e) => !e.closest('#TimeView, #TimeViewButton')).map((e) => e.id || e.closest('.control').id),
     }));
     expectEqual(found.positive, [], 'positive tab indices');
     expectEqual(found.main, ['Form1'], 'main landmarks');

@@ -134,6 +134,22 @@ export const timeViewChecks = [
     if (await page.$eval('#TimeSky', (e) => e.checkVisibility())) throw new Error('the sky stays beside the chart');
   }],
 
+  ['the time view\'s document order is its tab order, its panels named groups', async (page) => {
+    await open(page);
+    const found = await page.evaluate(() => ({
+      order: [...document.querySelectorAll('#TimeView [tabindex="0"], #TimeView button, #TimeView input')]
+        .map((e) => e.id || e.closest('.control').id),
+      groups: [...document.querySelectorAll('#TimeView [role=group], #TimeView[role=group]')].map((e) => e.id),
+    }));
+    // Panel by panel, as a document can hold them: the side panel with its
+    // tip, then the year control, then the help page's button.
+    const order = ['PeriodSlider', 'PeriodBox', 'PeriastronTimeSlider', 'PeriastronTimeBox', 'DistanceSlider', 'DistanceBox',
+      'ChartSwitch', 'TimeTipButton', 'TimeHelpButton', 'BackButton', 'TimeTipCloseButton', 'PlayButton', 'YearSlider',
+      'YearBox', 'TimeHelpCloseButton'];
+    if (found.order.join(', ') !== order.join(', ')) throw new Error(`document order ${found.order.join(', ')}`);
+    if (found.groups.length !== 7) throw new Error(`groups ${found.groups.join(', ')}`);
+  }],
+
   ['axe-core finds no violation on the time view', async (page) => {
     await open(page);
     const problems = await auditProblems(page);
