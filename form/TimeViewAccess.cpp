@@ -5,11 +5,11 @@
 namespace stern {
 
 const CoverRule& TimeViewCover() {
-    static const CoverRule rule{
-        IdOf("TimeView"),
-        {IdOf("Panel1"), IdOf("Panel2"), IdOf("Panel3"), IdOf("Panel4"), IdOf("Panel5")},
-        IdOf("PeriodSlider"),
-        IdOf("TimeViewButton")};
+    static const CoverRule rule{IdOf("TimeView"),
+                                {IdOf("Panel1"), IdOf("Panel2"), IdOf("Panel3"), IdOf("Panel4"),
+                                 IdOf("Panel5"), IdOf("Panel6")},
+                                IdOf("PeriodSlider"),
+                                IdOf("TimeViewButton")};
     return rule;
 }
 
