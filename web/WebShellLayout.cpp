@@ -356,8 +356,9 @@ void WebShell::ConnectEvents() {
         if (handler == Handler::None) continue;
         switch (Design(id).Kind) {
             case ControlKind::Slider:
-                // The time view's logic asks for its rest itself.
-                if (TimeViewLogic::Handles(handler)) {
+                // The time view's logic (its rows follow Form1's) asks for
+                // its rest itself.
+                if (k >= ControlCount) {
                     sliders_[k]->OnChange([this, handler] { Forward(handler); });
                     break;
                 }

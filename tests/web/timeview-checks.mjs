@@ -84,6 +84,9 @@ export const timeViewChecks = [
   ['a step of each slider of the time view shows in its box, its value text and the readout', async (page) => {
     await open(page);
     for (const step of sliderSteps) {
+      // The chart is drawn while it is shown.
+      const chart = step.drawing === 'TimeChart';
+      if (chart) await page.click('#ChartSwitch input');
       const readout = await text(page, 'TimingReadout'), drawn = await canvasHash(page, step.drawing);
       await page.focus('#' + step.slider);
       await page.keyboard.press(step.key ?? 'ArrowRight');
@@ -94,6 +97,7 @@ export const timeViewChecks = [
       if (step.readout !== null && (await text(page, 'TimingReadout') !== readout) !== step.readout)
         throw new Error(`the readout ${step.readout ? 'stays' : 'changes'} at a step of ${step.slider}`);
       if (await canvasHash(page, step.drawing) === drawn) throw new Error(`${step.drawing} stays at a step of ${step.slider}`);
+      if (chart) await page.click('#ChartSwitch input');
     }
     // After the sliders rest, the readout is said.
     await page.waitForFunction(() => document.getElementById('ReadoutAnnouncement').textContent.includes('mas'),
