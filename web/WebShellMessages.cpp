@@ -90,7 +90,7 @@ void WebShell::Close() {
     Document()["body"].call<void>("appendChild", end);
     end.call<void>("focus");
     // The raster is gone; every control is disabled, so nothing reaches it.
-    for (std::size_t k = 0; k < ControlCount; ++k)
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
         SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
     form_.set("inert", true);
     form_.set("hidden", true);
