@@ -27,6 +27,7 @@ using stern::bench::StartupFigures;
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> RealTimeNs;
+    std::map<std::string, double> CpuTimeNs;
     std::map<std::string, std::map<std::string, double>> Counters;
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -34,6 +35,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
                 RealTimeNs[run.benchmark_name()] =
                     run.GetAdjustedRealTime() *
+                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+                CpuTimeNs[run.benchmark_name()] =
+                    run.GetAdjustedCPUTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
                 for (const auto& [name, counter] : run.counters)
@@ -260,11 +265,15 @@ int main(int argc, char** argv) {
     const auto form1Step = reporter.RealTimeNs.find("BM_Form1SliderStep");
     const auto timeStep = reporter.RealTimeNs.find("BM_TimeViewSliderStep");
     if (form1Step != reporter.RealTimeNs.end() && timeStep != reporter.RealTimeNs.end()) {
+        // The processor's time as well, which a busy machine changes less.
+        const double timeCpu = reporter.CpuTimeNs["BM_TimeViewSliderStep"];
+        const double form1Cpu = reporter.CpuTimeNs["BM_Form1SliderStep"];
         std::printf(
-            "Slider step in the time view / in the first view = %.0f us / %.0f us = %.2f (goal <= "
-            "1.30)\n",
+            "Slider step in the time view / in the first view = %.0f us / %.0f us = %.2f, CPU "
+            "%.0f us / %.0f us = %.2f (goal <= 1.30)\n",
             timeStep->second / 1000.0, form1Step->second / 1000.0,
-            timeStep->second / form1Step->second);
+            timeStep->second / form1Step->second, timeCpu / 1000.0, form1Cpu / 1000.0,
+            timeCpu / form1Cpu);
     }
     const auto frame = reporter.RealTimeNs.find("BM_TimeViewFrame");
     if (frame != reporter.RealTimeNs.end()) {

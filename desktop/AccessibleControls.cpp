@@ -12,6 +12,9 @@ namespace stern {
 
 namespace {
 
+// The property that holds a slider's value text.
+constexpr char ValueTextProperty[] = "sternValueText";
+
 std::optional<ControlId> ControlOf(const QObject* object) {
     return FindControl(object->objectName().toStdString());
 }
@@ -39,6 +42,8 @@ class SliderAccessible final : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             if (const QLineEdit* box = ValueBoxOf(widget())) return box->text();
+            QString valueText = SliderValueText(widget());
+            if (!valueText.isEmpty()) return valueText;
         }
         return QAccessibleWidget::text(t);
     }
@@ -76,6 +81,10 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     const std::optional<ControlId> id = ControlOf(object);
     if (id && Design(*id).Kind == ControlKind::Panel)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    // The time view's sky and chart are pictures with names and
+    // descriptions; Form1's drawing area stays as it was.
+    if (id && Design(*id).Kind == ControlKind::PaintBox && id->Index >= ControlCount)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 
@@ -87,6 +96,14 @@ void InstallAccessibleControls() {
         return true;
     }();
     (void)installed;
+}
+
+void SetSliderValueText(QWidget* slider, const QString& text) {
+    slider->setProperty(ValueTextProperty, text);
+}
+
+QString SliderValueText(const QWidget* slider) {
+    return slider->property(ValueTextProperty).toString();
 }
 
 Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {}

@@ -3,8 +3,9 @@
 // are groups named by their captions (a QFrame is reported as a window's
 // frame, and Orca then ignores every event inside it as coming from an
 // inactive window); a slider is a slider whose value is the text its value
-// box shows ("0,591", not the position 591); and announcements of words
-// that appear without the focus moving.
+// box shows ("0,591", not the position 591) or the value text it was given;
+// the time view's drawings are pictures; and announcements of words that
+// appear without the focus moving.
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,11 @@ namespace stern {
 // Installs the interfaces for Form1's panels and sliders and for the
 // announcer; Qt asks for them when a screen reader first looks.
 void InstallAccessibleControls();
+
+// What a screen reader says as the value of a slider without a value box
+// of Form1 ("15,90 Jahre"), in place of its position.
+void SetSliderValueText(QWidget* slider, const QString& text);
+QString SliderValueText(const QWidget* slider);
 
 // Says words politely, without moving the focus: a notification that a
 // screen reader speaks when it shows. Nothing of it is seen on screen.

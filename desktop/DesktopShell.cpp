@@ -15,7 +15,8 @@
 
 namespace stern {
 
-DesktopShell::DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls,
+DesktopShell::DesktopShell(QWidget& window,
+                           const std::array<QWidget*, WindowControlCount>& controls,
                            const Catalogue& texts)
     : window_(window), controls_(controls), texts_(texts), announcer_(&window), steps_(&window) {
     rest_.setSingleShot(true);
@@ -70,6 +71,8 @@ void DesktopShell::SetText(ControlId control, std::string_view text) {
             if (changed && pair.ValueBox == control && Control(pair.Slider)->hasFocus())
                 steps_.Say(shown);
         }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(Control(control))) {
+        button->setText(shown);
     } else {
         static_cast<QLabel*>(Control(control))->setText(shown);
     }

@@ -17,7 +17,7 @@ class DesktopShell final : public FormShell {
   public:
     // `window` and the widgets in `controls` must outlive the shell; the
     // error box speaks the language of `texts`.
-    DesktopShell(QWidget& window, const std::array<QWidget*, ControlCount>& controls,
+    DesktopShell(QWidget& window, const std::array<QWidget*, WindowControlCount>& controls,
                  const Catalogue& texts);
 
     std::int32_t SliderPosition(ControlId slider) const override;
@@ -34,8 +34,8 @@ class DesktopShell final : public FormShell {
     void ShowCopy(const OffscreenImage& image) override;
     void SceneRoutineStarts(SceneRoutine routine) override;
 
-    // A slider moved, by the user or the program: the readout is announced
-    // once the sliders have rested.
+    // One of Form1's sliders moved, by the user or the program: the readout
+    // is announced once the sliders have rested.
     void SliderMoved();
     // Announces what a screen reader says when `panel` shows (the info
     // page's text, the tip's values), after the focus has moved into it.
@@ -45,7 +45,7 @@ class DesktopShell final : public FormShell {
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     QWidget& window_;
-    const std::array<QWidget*, ControlCount>& controls_;
+    const std::array<QWidget*, WindowControlCount>& controls_;
     const Catalogue& texts_;
     // Two, so that a step's value and the readout that follows it at rest
     // do not overwrite each other's words before the screen reader reads

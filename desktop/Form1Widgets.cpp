@@ -57,5 +57,8 @@ TImage* Picture(const TForm1& form, std::string_view name) {
 TPaintBox* PaintBox(const TForm1& form) {
     return static_cast<TPaintBox*>(form.Control(DrawingAreaId));
 }
+TPaintBox* PaintBox(const TForm1& form, std::string_view name) {
+    return Find<TPaintBox>(form, name, ControlKind::PaintBox);
+}
 
 }  // namespace stern::widgets

@@ -1,7 +1,7 @@
 #pragma once
-// Form1's widgets by their name in the layout table, as the Qt class that
-// their kind is built as, for the window's tests and benchmarks. A name not
-// in the table, or of another kind, stops the program with a message.
+// The window's widgets by their name in the layout tables, as the Qt class
+// that their kind is built as, for the window's tests and benchmarks. A name
+// not in the tables, or of another kind, stops the program with a message.
 
 #include <string_view>
 
@@ -32,6 +32,8 @@ QPushButton* Button(const TForm1& form, std::string_view name);
 QCheckBox* CheckBox(const TForm1& form, std::string_view name);
 TImage* Picture(const TForm1& form, std::string_view name);
 TPaintBox* PaintBox(const TForm1& form);
+// A drawing area of the time view (TimeSky, TimeChart).
+TPaintBox* PaintBox(const TForm1& form, std::string_view name);
 
 }  // namespace widgets
 }  // namespace stern

@@ -20,18 +20,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Qt draws every widget through a back buffer, so the window and the
     // drawing panel are double-buffered already.
     StartForm1(shell_, *this, logic_, texts_);
+    logic_->AttachTimeView(timeShell_);
     fit_ = new WindowFit(*this);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ConnectEvents() {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const Handler handler = Form1Controls[k].Event;
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const Handler handler = Design(ControlId{static_cast<std::uint8_t>(k)}).Event;
         const auto run = [this, handler] { logic_->Run(handler); };
         if (auto* slider = qobject_cast<QScrollBar*>(controls_[k])) {
             connect(slider, &QScrollBar::valueChanged, this, run);
-            connect(slider, &QScrollBar::valueChanged, this, [this] { shell_.SliderMoved(); });
+            // The time view's logic asks for its own rest.
+            if (k < ControlCount)
+                connect(slider, &QScrollBar::valueChanged, this, [this] { shell_.SliderMoved(); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(controls_[k])) {
             // clicked comes after the checked state has changed, by mouse or keyboard.
             connect(button, &QAbstractButton::clicked, this, run);

@@ -1,14 +1,16 @@
 #pragma once
 // The program's one window, Form1, as a thin Qt shell over the shared window
-// logic: it builds its widgets by walking the layout table (Unit1Layout.cpp)
-// and forwards each control's event to Form1Logic; what the logic asks of
-// the widgets, DesktopShell does.
+// logic: it builds its widgets by walking the layout tables of both views
+// (Unit1Layout.cpp) and forwards each control's event to Form1Logic; what
+// the logic asks of the widgets, DesktopShell and, for the time view,
+// DesktopTimeViewShell do.
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "desktop/DesktopShell.h"
+#include "desktop/DesktopTimeViewShell.h"
 #include "desktop/UserLanguage.h"
 #include "desktop/WindowFit.h"
 #include "form/Form1Logic.h"
@@ -25,11 +27,13 @@ class TForm1 : public QWidget, private Form1StartSteps {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The widget built for a row of the layout table; by name, see
+    // The widget built for a row of either view's layout table; by name, see
     // Form1Widgets.h.
     QWidget* Control(ControlId id) const { return controls_[id.Index]; }
 
     const Form1Logic& Logic() const { return *logic_; }
+    // Whether the time view's play clock runs.
+    bool PlayClockRunning() const { return timeShell_.ClockRunning(); }
     // The language the window speaks.
     const Catalogue& Texts() const { return texts_; }
     // The raster, or nullptr once "Ende" has released it.
@@ -59,8 +63,11 @@ class TForm1 : public QWidget, private Form1StartSteps {
     void Activated();
 
     const Catalogue& texts_ = UserCatalogue();
-    std::array<QWidget*, ControlCount> controls_{};
+    std::array<QWidget*, WindowControlCount> controls_{};
     DesktopShell shell_{*this, controls_, texts_};
+    DesktopTimeViewShell timeShell_{*this, controls_,
+                                    [this](double milliseconds) { logic_->OnFrame(milliseconds); },
+                                    [this] { logic_->OnRest(); }};
     std::unique_ptr<Form1Logic> logic_;
     bool watchingActivation_ = false;
     WindowFit* fit_ = nullptr;

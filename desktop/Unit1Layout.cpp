@@ -5,14 +5,18 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "assets/BuiltInPictures.h"
+#include "desktop/ButtonKeys.h"
 #include "desktop/DesignedControls.h"
 #include "desktop/FocusRing.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
 #include "desktop/Unit1.h"
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -25,16 +29,16 @@ QString FromUtf8(std::string_view text) {
 }  // namespace
 
 void TForm1::BuildControls() {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const ControlDesign& design = Form1Controls[k];
-        const std::optional<ControlId> parent = ParentOf(ControlId{static_cast<std::uint8_t>(k)});
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        const ControlDesign& design = Design(id);
+        const std::optional<ControlId> parent = ParentOf(id);
         QWidget* parentWidget = parent ? Control(*parent) : nullptr;
         QWidget* control = nullptr;
         switch (design.Kind) {
             case ControlKind::Form:
                 control = this;
-                setWindowTitle(
-                    FromUtf8(CaptionOf(ControlId{static_cast<std::uint8_t>(k)}, texts_)));
+                setWindowTitle(FromUtf8(CaptionOf(id, texts_)));
                 setWindowIcon(QIcon(AppIconPath()));
                 break;
             case ControlKind::PaintBox:
@@ -63,7 +67,7 @@ void TForm1::BuildControls() {
 void TForm1::FitTexts() { FitTextsAt(1.0); }
 
 void TForm1::FitTextsAt(double scale) {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         QStringList texts;
         for (const std::string& text :
              TextsToFit(ControlId{static_cast<std::uint8_t>(k)}, texts_)) {
@@ -89,17 +93,27 @@ BackgroundPictures TForm1::DecodeBackgrounds() {
 }
 
 void TForm1::DescribeControls() {
-    for (const AccessibleText& text : AccessibleTexts(texts_)) {
+    std::vector<AccessibleText> described = AccessibleTexts(texts_);
+    for (AccessibleText& text : TimeViewAccessibleTexts(texts_))
+        described.push_back(std::move(text));
+    for (const AccessibleText& text : described) {
         QWidget* control = Control(text.Control);
         // Without a name of its own a label is named by its current text.
         if (!text.Name.empty()) control->setAccessibleName(QString::fromStdString(text.Name));
         if (!text.Description.empty())
             control->setAccessibleDescription(QString::fromStdString(text.Description));
     }
-    std::array<QWidget*, TabOrder.size()> focusable{};
-    for (std::size_t k = 0; k < TabOrder.size(); ++k) {
-        focusable[k] = Control(TabOrder[k]);
-        if (k > 0) setTabOrder(focusable[k - 1], focusable[k]);
+    // One chain through both views: Tab passes over whatever is hidden or
+    // covered, so it stays within the view that shows.
+    std::vector<QWidget*> focusable;
+    for (const ControlId id : TabOrder) {
+        focusable.push_back(Control(id));
+        if (id == TimeViewOpenerTabAfter) focusable.push_back(Control(IdOf("TimeViewButton")));
+    }
+    for (const ControlId id : TimeViewTabOrder) focusable.push_back(Control(id));
+    for (std::size_t k = 1; k < focusable.size(); ++k) setTabOrder(focusable[k - 1], focusable[k]);
+    for (const ControlId id : TimeViewTabOrder) {
+        if (Design(id).Kind == ControlKind::Button) PressWithEnter(Control(id));
     }
     new FocusRing(*this, focusable);  // owned by the window
 }

@@ -141,20 +141,21 @@ void WindowFit::PlaceLayout(QPoint origin, bool moved) {
     form_.Control(IdOf("Shape1"))->setGeometry(form_.rect());
     if (origin == origin_ && !moved) return;
     origin_ = origin;
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const ControlDesign& design = Form1Controls[k];
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        const ControlDesign& design = Design(id);
         if (!OnTheForm(design) || design.Kind == ControlKind::Shape) continue;
-        form_.Control(ControlId{static_cast<std::uint8_t>(k)})
-            ->setGeometry(Scaled(design.Place, origin, widgetScale_));
+        form_.Control(id)->setGeometry(Scaled(design.Place, origin, widgetScale_));
     }
 }
 
 void WindowFit::ScaleWidgets(double scale) {
     if (scale == widgetScale_) return;
     widgetScale_ = scale;
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const ControlDesign& design = Form1Controls[k];
-        QWidget* control = form_.Control(ControlId{static_cast<std::uint8_t>(k)});
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlId id{static_cast<std::uint8_t>(k)};
+        const ControlDesign& design = Design(id);
+        QWidget* control = form_.Control(id);
         if (design.Kind == ControlKind::Shape) continue;
         // A control without a font of its own takes its parent's again.
         control->setFont(design.Font ? ScaledFont(*design.Font, scale) : QFont());

@@ -62,29 +62,29 @@ TimeViewLogic::TimeViewLogic(FormShell& shell, TimeViewShell& view, OrbitState& 
     valueText_.reserve(64);
 }
 
-bool TimeViewLogic::Handles(Handler handler) {
-    switch (handler) {
-        case Handler::OpenTimeView:
-        case Handler::PeriodChange:
-        case Handler::PeriastronTimeChange:
-        case Handler::DistanceChange:
-        case Handler::YearChange:
-        case Handler::PlayClick:
-        case Handler::ChartSwitchClick:
-        case Handler::TimeTipClick:
-        case Handler::TimeTipCloseClick:
-        case Handler::TimeHelpClick:
-        case Handler::TimeHelpCloseClick:
-        case Handler::BackClick:
-            return true;
-        default:
-            return false;
+// --- The handler sequences ------------------------------------------------------
+
+template <class Work>
+void TimeViewLogic::StoppingOnFailure(Work&& work) {
+    // A failing check while the time runs would fail again at every frame:
+    // the play stops with the first, which is reported once.
+    try {
+        work();
+    } catch (...) {
+        if (playing_) {
+            playing_ = false;
+            view_.RunFrameClock(false);
+            ShowPlayState();
+        }
+        throw;
     }
 }
 
-// --- The handler sequences ------------------------------------------------------
-
 void TimeViewLogic::Sequence(Handler handler) {
+    StoppingOnFailure([this, handler] { Handle(handler); });
+}
+
+void TimeViewLogic::Handle(Handler handler) {
     switch (handler) {
         case Handler::OpenTimeView:
             return Open();
@@ -143,6 +143,9 @@ void TimeViewLogic::Close() {
 }
 
 void TimeViewLogic::ShowChart(bool chart) {
+    // Drawn before it shows, so that it never shows an earlier state.
+    chartShown_ = chart;
+    Redraw();
     shell_.SetVisible(IdOf("TimeChartPanel"), chart);
     shell_.SetVisible(IdOf("TimeSkyPanel"), !chart);
 }
@@ -160,10 +163,17 @@ void TimeViewLogic::Redraw() {
     const TimingPositions positions = ReadTimingSliders();
     const std::int32_t year = ReadYear();
     const double yearValue = year / 100.0;
+    const OrbitTiming timing = ComputeTiming(positions);
     shell_.SceneRoutineStarts(SceneRoutine::RedrawTimeView);
-    SceneContext scene{state_, sky_, pictures_, form1_, skyArea_};
-    scene_.Redraw(scene, ComputeTiming(positions), yearValue, chart_);
-    view_.ShowRaster(ChartArea, chart_);
+    scene_.UpdateReadout(state_, timing);
+    // Only the drawing on show: the other is drawn when it is shown.
+    if (chartShown_) {
+        scene_.RedrawChart(state_, timing, yearValue, chart_);
+        view_.ShowRaster(ChartArea, chart_);
+    } else {
+        SceneContext scene{state_, sky_, pictures_, form1_, skyArea_};
+        scene_.RedrawSky(scene, timing, yearValue);
+    }
     ShowTexts(positions, year);
 }
 
@@ -171,7 +181,12 @@ void TimeViewLogic::ShowTexts(const TimingPositions& positions, std::int32_t yea
     const std::string separator = shell_.DecimalSeparator();
     const std::int32_t values[] = {positions.Period, positions.PeriastronTime, positions.Distance,
                                    year};
+    // Only what changed: in play, the year alone.
+    const bool sameSeparator = separator == shownSeparator_;
+    if (!sameSeparator) shownSeparator_.assign(separator);
     for (std::size_t k = 0; k < std::size(TimingSliders); ++k) {
+        if (sameSeparator && shownValues_[k] == values[k]) continue;
+        shownValues_[k] = values[k];
         valueText_.clear();
         AppendHundredths(valueText_, values[k], separator);
         shell_.SetText(TimingSliders[k].Box, valueText_);
@@ -226,6 +241,10 @@ void TimeViewLogic::ShowPlayState() {
 }
 
 void TimeViewLogic::OnFrame(double milliseconds) {
+    StoppingOnFailure([this, milliseconds] { Advance(milliseconds); });
+}
+
+void TimeViewLogic::Advance(double milliseconds) {
     if (!playing_) return;
     // The first frame after the start only sets the clock's origin.
     const double elapsed =

@@ -11,9 +11,11 @@
 //   view and moves the focus to P. Form1's controls are disabled, not
 //   changed: going back hides the view and shows Form1 as it was left, its
 //   raster untouched, with the focus on the opener.
-// - Each change of P, T, R0 or the year redraws: the sky into its raster,
-//   shown in TimeSky; the chart into its own, shown in TimeChart; then the
-//   value boxes, the sliders' value texts and the readout (TimingReadout).
+// - Each change of P, T, R0 or the year redraws the drawing on show: the
+//   sky into its raster, shown in TimeSky, or, while the chart's switch is
+//   on, the chart into its own, shown in TimeChart; then the value boxes,
+//   the sliders' value texts and the readout (TimingReadout). The switch
+//   draws the other before it shows it.
 //   A step of P, T or R0 asks for a rest (TimeViewShell::WaitForRest), after
 //   which the readout is announced if its words changed.
 // - Play: stopped, no clock runs. Play starts the clock (from the start if
@@ -22,6 +24,7 @@
 //   when the view is left, the clock stops and the date is announced.
 // - A failing check ends the handler; Form1Logic reports it once.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -51,9 +54,8 @@ class TimeViewLogic {
     TimeViewLogic(const TimeViewLogic&) = delete;
     TimeViewLogic& operator=(const TimeViewLogic&) = delete;
 
-    // Whether the handler is one of the time view's, which Sequence runs.
-    static bool Handles(Handler handler);
-    // The handler's steps; a failing check leaves them as an exception.
+    // The steps of one of the time view's handlers (the others do nothing);
+    // a failing check leaves them as an exception.
     void Sequence(Handler handler);
     // A frame of the front-end's clock at `milliseconds`; nothing unless
     // playing.
@@ -83,6 +85,10 @@ class TimeViewLogic {
         TimeViewShell& view_;
     };
 
+    void Handle(Handler handler);
+    template <class Work>
+    void StoppingOnFailure(Work&& work);
+    void Advance(double milliseconds);
     void Open();
     void Back();
     void Redraw();
@@ -108,8 +114,12 @@ class TimeViewLogic {
     std::string readoutText_;
     std::string shownReadout_;
     std::string valueText_;
+    // The values and the separator the boxes show; none at first.
+    std::array<std::optional<std::int32_t>, 4> shownValues_{};
+    std::string shownSeparator_;
     std::optional<int> describedWithin_;
     bool open_ = false;
+    bool chartShown_ = Design(IdOf("TimeChartPanel")).VisibleAtStart;
     bool playing_ = false;
     std::optional<double> lastFrameMs_;
     double pendingPositions_ = 0.0;

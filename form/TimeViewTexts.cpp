@@ -70,7 +70,8 @@ std::array<TipValue, 3> TimeViewTipValues(const Catalogue& texts) {
                   TimingTipPositions.PeriastronTime % 10 == 0 &&
                   TimingTipPositions.Distance % 10 == 0);
     auto tenths = [&](std::int32_t hundredths) {
-        std::string text = ValueText(TimingValueKind::PeriastronTime, hundredths, texts);
+        std::string text;
+        AppendHundredths(text, hundredths, SeparatorOf(texts));
         text.pop_back();
         return text;
     };

@@ -32,9 +32,18 @@ TimeViewScene::TimeViewScene() {
 
 void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, double year,
                            OffscreenImage& chart) {
+    UpdateReadout(scene.State, timing);
+    RedrawSky(scene, timing, year);
+    RedrawChart(scene.State, timing, year, chart);
+}
+
+void TimeViewScene::UpdateReadout(const OrbitState& state, const OrbitTiming& timing) {
+    readout_.Update(state, timing);
+}
+
+void TimeViewScene::RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year) {
     DrawScene(scene);
     const OrbitState& state = scene.State;
-    readout_.Update(state, timing);
     for (std::size_t k = 0; k < dated_.size(); ++k)
         dated_[k] = MapToPixel(state, readout_.DatedPoints()[k]);
     const OrbitProjection projection = MakeOrbitProjection(state);
@@ -47,7 +56,10 @@ void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, doubl
     overlay.Nearest = static_cast<std::int32_t>(nearest_);
     DrawTimingOverlay(scene.Image, overlay);
     scene.Image.CopyTo(scene.Area);
+}
 
+void TimeViewScene::RedrawChart(const OrbitState& state, const OrbitTiming& timing, double year,
+                                OffscreenImage& chart) {
     FillVelocityCurve(state, timing, curve_);
     DrawVelocityChart(chart, chartBackground_, velocityMarks_, curve_, year);
 }

@@ -28,6 +28,13 @@ class TimeViewScene {
     // Height), with the cursor at `year`, which the shell shows itself.
     void Redraw(SceneContext& scene, const OrbitTiming& timing, double year, OffscreenImage& chart);
 
+    // The same in its three parts, for a view that shows one drawing at a
+    // time: the readout, then the sky from it, and the chart.
+    void UpdateReadout(const OrbitState& state, const OrbitTiming& timing);
+    void RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year);
+    void RedrawChart(const OrbitState& state, const OrbitTiming& timing, double year,
+                     OffscreenImage& chart);
+
     const TimingReadout& Readout() const { return readout_; }
     // The index in the table of the measurement nearest the last redraw's
     // year, the earlier of two as near.

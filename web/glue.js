@@ -103,8 +103,10 @@ var sternStarted = false;
 var sternFailed = false;
 // The texts in the language the module would choose (ChooseCatalogue): the
 // first usable browser language that has texts, else the choice the build
-// wrote for languages without texts or for none at all. A tag Intl accepts
-// begins with its language subtag.
+// wrote for languages without texts or for none at all. Only the walk through
+// the browser's list is the script's, as the list is known only here; which
+// languages have texts, which words name none and both fallbacks come from
+// the build. A tag Intl accepts begins with its language subtag.
 function sternStartLanguage(tags) {
   var choice = SternStartTexts, named = false;
   var usable = Module['sternUsableLanguages'](tags);

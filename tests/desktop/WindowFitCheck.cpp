@@ -16,7 +16,7 @@ QRect InWindow(const QWidget& control, const TForm1& form) {
 
 QString Misplaced(const TForm1& form) {
     QStringList wrong;
-    for (std::size_t k = 1; k < ControlCount; ++k) {
+    for (std::size_t k = 1; k < WindowControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const QWidget* control = form.Control(id);
         if (Design(id).Kind == ControlKind::Shape || !control->isVisibleTo(&form)) continue;

@@ -1,7 +1,8 @@
 // The keyboard focus in the window: tabbing to each control that can take
-// the focus, in the program, with the tip open and on the info page, draws a
-// ring all round the control, at least two layout pixels thick, whose pixels
-// differ from the unfocused look by 3 : 1 or more; a click shows none.
+// the focus, in the program, with the tip open, on the info page and in the
+// time view with and without its tip and help, draws a ring all round the
+// control, at least two layout pixels thick, whose pixels differ from the
+// unfocused look by 3 : 1 or more; a click shows none.
 
 #include <QApplication>
 #include <QPushButton>
@@ -72,11 +73,22 @@ class FocusRingTests : public QObject {
         QTest::newRow("the program") << QStringList{"Button8"};
         QTest::newRow("the tip open") << QStringList{"Button8", "Button9"};
         QTest::newRow("the info page") << QStringList{"Button8", "Button2"};
+        QTest::newRow("the time view") << QStringList{"Button8", "TimeViewButton"};
+        QTest::newRow("the time view's tip")
+            << QStringList{"Button8", "TimeViewButton", "TimeTipButton"};
+        QTest::newRow("the time view's help")
+            << QStringList{"Button8", "TimeViewButton", "TimeHelpButton"};
     }
     void everyControlShowsItsRingWhenTabbedTo() {
         QFETCH(QStringList, clicks);
         for (const QString& name : clicks) {
-            QTest::mouseClick(widgets::Button(*form_, name.toStdString()), Qt::LeftButton);
+            QPushButton* button = widgets::Button(*form_, name.toStdString());
+            // The time view's opener is hidden until it is shown to users.
+            if (button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                button->click();
+            }
         }
         const QImage before = Grab(*form_);
         QWidget* first = QApplication::focusWidget();

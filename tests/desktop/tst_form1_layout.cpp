@@ -49,8 +49,8 @@ class Form1Layout : public QObject {
     // colours, start state. The table's own invariants are tested without Qt.
     void builtAsDesigned_data() {
         QTest::addColumn<int>("row");
-        for (std::size_t k = 0; k < ControlCount; ++k) {
-            QTest::newRow(Form1Controls[k].Name.data()) << int(k);
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
+            QTest::newRow(Design(ControlId{static_cast<std::uint8_t>(k)}).Name.data()) << int(k);
         }
     }
 
@@ -100,18 +100,21 @@ class Form1Layout : public QObject {
             QCOMPARE(box->isChecked(), design.Checked);
     }
 
-    // Built in table order, which is the stacking order, bottom first.
+    // Built in table order, which is the stacking order, bottom first: the
+    // time view's rows after Form1's.
     void stackingFollowsTheTable() {
-        for (std::size_t k = 0; k < ControlCount; ++k) {
-            const QWidget* parent = form_->Control(ControlId{static_cast<std::uint8_t>(k)});
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
+            const ControlId id{static_cast<std::uint8_t>(k)};
+            const QWidget* parent = form_->Control(id);
             QStringList actual, designed;
             for (const QObject* child : parent->children()) {
                 if (child->isWidgetType() && !child->objectName().isEmpty())
                     actual << child->objectName();
             }
-            for (const ControlDesign& control : Form1Controls) {
-                if (control.Parent == Form1Controls[k].Name)
-                    designed << QString::fromUtf8(control.Name.data());
+            for (std::size_t row = 0; row < WindowControlCount; ++row) {
+                const ControlDesign& control = Design(ControlId{static_cast<std::uint8_t>(row)});
+                if (control.Parent == Design(id).Name)
+                    designed << QString::fromUtf8(control.Name.data(), control.Name.size());
             }
             QCOMPARE(actual, designed);
         }

@@ -37,10 +37,12 @@ struct StartRecord {
     bool firstSceneDrawn = false;
 };
 
-// The info panel is shown and is the last of the window's children, which
-// stack in the order of their list, so it covers all the others.
+// The info panel is shown and is the last of the window's children that
+// show, which stack in the order of their list, so it covers all the
+// others; the time view above it is hidden.
 bool InfoPanelOnTop(TForm1& form) {
-    const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    while (!children.isEmpty() && !children.last()->isVisible()) children.removeLast();
     return widgets::Panel(form, "Panel5")->isVisible() && !children.isEmpty() &&
            children.last() == widgets::Panel(form, "Panel5");
 }

@@ -1,9 +1,10 @@
 // The window fits the screens classrooms have: on each, every control that
-// shows lies inside the window, on the info page and after it, the layout
-// fills the window's width or height, and its texts fit their controls; the
-// zoom keys and Ctrl with the wheel magnify it, and the view then keeps the
-// focused control inside the window. The screen's own scale is taken at
-// start (QT_SCALE_FACTOR), the screens of that scale are listed here.
+// shows lies inside the window, on the info page, after it and in the time
+// view, the layout fills the window's width or height, and its texts fit
+// their controls; the zoom keys and Ctrl with the wheel magnify it, and the
+// view then keeps the focused control inside the window. The screen's own
+// scale is taken at start (QT_SCALE_FACTOR), the screens of that scale are
+// listed here.
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "desktop/WindowFit.h"
 #include "form/Form1Access.h"
 #include "form/LayoutFit.h"
+#include "form/TimeViewAccess.h"
 #include "support/WindowTestSupport.h"
 
 using namespace stern;
@@ -74,15 +76,16 @@ class WindowFitTests : public QObject {
             if (screen.Scale != scale_) continue;
             ++measured;
             QVERIFY2(OpenOn(screen), screen.Name);
-            for (const bool infoPage : {true, false}) {
-                if (!infoPage) widgets::Button(*form_, "Button8")->click();
+            // Each view reached from the one before.
+            for (const char* view : {"info page", "program", "time view"}) {
+                if (view == std::string_view("program"))
+                    widgets::Button(*form_, "Button8")->click();
+                if (view == std::string_view("time view"))
+                    widgets::Button(*form_, "TimeViewButton")->click();
                 const QString misplaced = Misplaced(*form_);
-                QVERIFY2(misplaced.isEmpty(),
-                         qPrintable(QStringLiteral("%1, %2: %3")
-                                        .arg(QLatin1String(screen.Name),
-                                             infoPage ? QStringLiteral("info page")
-                                                      : QStringLiteral("program"),
-                                             misplaced)));
+                QVERIFY2(misplaced.isEmpty(), qPrintable(QStringLiteral("%1, %2: %3")
+                                                             .arg(QLatin1String(screen.Name),
+                                                                  QLatin1String(view), misplaced)));
                 const QRect layout = LayoutInWindow(*form_);
                 QVERIFY2(layout.width() >= 0.95 * form_->width() ||
                              layout.height() >= 0.95 * form_->height(),
@@ -121,21 +124,41 @@ class WindowFitTests : public QObject {
     }
 
     // At the largest magnification the view moves to each control the
-    // keyboard reaches, in the tab order and back.
+    // keyboard reaches, in the tab order and back, in either view.
+    void theViewFollowsTheFocusAtTheLargestZoom_data() {
+        QTest::addColumn<bool>("timeView");
+        QTest::newRow("the first view") << false;
+        QTest::newRow("the time view") << true;
+    }
     void theViewFollowsTheFocusAtTheLargestZoom() {
+        QFETCH(bool, timeView);
         QVERIFY(OpenOn(Screens[0]));
         widgets::Button(*form_, "Button8")->click();
+        if (timeView) widgets::Button(*form_, "TimeViewButton")->click();
         for (int k = 0; k < 8; ++k)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(form_->Fit().ZoomPercent(), LargestZoomPercent);
-        std::vector<ControlId> order(TabOrder.begin(), TabOrder.end());
-        order.insert(order.end(), TabOrder.rbegin(), TabOrder.rend());
+        std::vector<ControlId> order;
+        if (timeView) {
+            order.assign(TimeViewTabOrder.begin(), TimeViewTabOrder.end());
+            order.insert(order.end(), TimeViewTabOrder.rbegin(), TimeViewTabOrder.rend());
+        } else {
+            order.assign(TabOrder.begin(), TabOrder.end());
+            order.insert(order.end(), TabOrder.rbegin(), TabOrder.rend());
+        }
         for (const ControlId id : order) {
             QWidget* control = form_->Control(id);
             if (!control->isVisibleTo(form_.get()) || !control->isEnabled()) continue;
             control->setFocus(Qt::TabFocusReason);
             QVERIFY(control->hasFocus());
-            QVERIFY2(form_->rect().contains(InWindow(*control, *form_)), Design(id).Name.data());
+            // A control wider than the magnified view (the year's slider)
+            // shows from its start.
+            const QRect place = InWindow(*control, *form_);
+            const bool fits = place.width() <= form_->width() && place.height() <= form_->height();
+            QVERIFY2(fits
+                         ? form_->rect().contains(place)
+                         : form_->rect().contains(QRect(place.topLeft(), QSize(1, place.height()))),
+                     Design(id).Name.data());
         }
     }
 };

@@ -156,8 +156,10 @@ TEST(TimeViewLogic, HandlerSequences) {
              window.Shell.IsCheckedBox("ChartSwitch") = true;
              window.Logic.Run(Handler::ChartSwitchClick);
          },
-         {"show TimeChartPanel", "hide TimeSkyPanel"}},
-        {"chart off", On(Handler::ChartSwitchClick), {"hide TimeChartPanel", "show TimeSkyPanel"}},
+         {T, "show TimeChartPanel", "hide TimeSkyPanel"}},
+        {"chart off",
+         On(Handler::ChartSwitchClick),
+         {T, "hide TimeChartPanel", "show TimeSkyPanel"}},
         {"tip",
          On(Handler::TimeTipClick),
          {"show TimeTipPanel", "disable TimeTipButton", "disable TimeHelpButton",
@@ -216,7 +218,30 @@ TEST(TimeViewLogic, OpeningShowsTheValuesAndTheReadoutOfTheTipsOrbit) {
     EXPECT_EQ(shell.AccessibleNames[at("PlayButton")], "Zeit abspielen");
     EXPECT_EQ(shell.Texts[at("PlayButton")], "Abspielen");
     EXPECT_EQ(shell.Rasters[at("TimeSky")], 1);
-    EXPECT_EQ(shell.Rasters[at("TimeChart")], 1);
+    EXPECT_EQ(shell.Rasters[at("TimeChart")], 0);
+}
+
+// A step draws the drawing on show, the sky or the chart; the switch draws
+// the other before it shows it.
+TEST(TimeViewLogic, OnlyTheDrawingOnShowIsDrawn) {
+    Window window;
+    window.Open();
+    const auto rasters = [&] {
+        const RecordingShell& shell = window.Shell;
+        return std::pair{shell.Rasters[IdOf("TimeSky").Index],
+                         shell.Rasters[IdOf("TimeChart").Index]};
+    };
+    window.Move("DistanceSlider", 800);
+    EXPECT_EQ(rasters(), std::pair(2, 0));
+    window.Shell.IsCheckedBox("ChartSwitch") = true;
+    window.Logic.Run(Handler::ChartSwitchClick);
+    EXPECT_EQ(rasters(), std::pair(2, 1));
+    window.Move("DistanceSlider", 801);
+    window.Move("YearSlider", 200000);
+    EXPECT_EQ(rasters(), std::pair(2, 3));
+    window.Shell.IsCheckedBox("ChartSwitch") = false;
+    window.Logic.Run(Handler::ChartSwitchClick);
+    EXPECT_EQ(rasters(), std::pair(3, 3));
 }
 
 // The play of the year, event by event: Play and Pause are clicks, a number
@@ -365,6 +390,24 @@ TEST(TimeViewLogic, PanelsSayTheirPictures) {
                   texts(time_view_texts::HelpPage));
         EXPECT_EQ(PanelAnnouncement(IdOf("TimeSidePanel"), texts), "");
     }
+}
+
+// A failing check ends the handler and is reported once, as in Form1; in
+// play it stops the clock, so that the next frame does not fail again.
+TEST(TimeViewLogic, AFailingCheckIsReportedOnceAndStopsThePlay) {
+    Window window;
+    window.Open();
+    window.Logic.Run(Handler::PlayClick);
+    window.Logic.OnFrame(0);
+    // A front-end that widened the slider past its range: no period.
+    window.Shell.Position("PeriodSlider") = 0;
+    window.Logic.OnFrame(100);
+    window.Logic.OnFrame(200);
+    EXPECT_EQ(window.Shell.Errors.size(), 1u);
+    EXPECT_FALSE(window.Shell.ClockRunning);
+    EXPECT_FALSE(window.View().IsPlaying());
+    window.Logic.Run(Handler::PeriodChange);
+    EXPECT_EQ(window.Shell.Errors.size(), 2u);
 }
 
 }  // namespace
