@@ -105,34 +105,30 @@ struct BenchForm {
     }
 };
 
-// A step of e back and forth in Form1: the whole handler.
-void BM_Form1SliderStep(benchmark::State& run) {
-    BenchForm form(false);
-    const ControlId slider = IdOf("ScrollBar1");
+// A slider stepped by one back and forth from `from`, with its whole
+// handler each time; in the time view if `open`.
+void StepBackAndForth(benchmark::State& run, bool open, ControlId slider, std::int32_t from) {
+    BenchForm form(open);
     std::int32_t step = 1;
     for (auto _ : run) {
-        form.shell.Move(slider, SolutionPositions.Eccentricity + step);
-        form.logic.Run(Handler::ScrollBar1Change);
+        form.shell.Move(slider, from + step);
+        form.logic.Run(Design(slider).Event);
         step = 1 - step;
         benchmark::ClobberMemory();
     }
     if (form.shell.Failed()) run.SkipWithError("a handler failed");
 }
+
+// A step of e in Form1.
+void BM_Form1SliderStep(benchmark::State& run) {
+    StepBackAndForth(run, false, IdOf("ScrollBar1"), SolutionPositions.Eccentricity);
+}
 BENCHMARK(BM_Form1SliderStep)->Unit(benchmark::kMicrosecond);
 
-// A step of P back and forth in the time view, which solves Kepler's
-// equation at every date anew: its dearest slider.
+// A step of P in the time view, which solves Kepler's equation at every
+// date anew: its dearest slider.
 void BM_TimeViewSliderStep(benchmark::State& run) {
-    BenchForm form(true);
-    const ControlId slider = IdOf("PeriodSlider");
-    std::int32_t step = 1;
-    for (auto _ : run) {
-        form.shell.Move(slider, TimingTipPositions.Period + step);
-        form.logic.Run(Handler::PeriodChange);
-        step = 1 - step;
-        benchmark::ClobberMemory();
-    }
-    if (form.shell.Failed()) run.SkipWithError("a handler failed");
+    StepBackAndForth(run, true, IdOf("PeriodSlider"), TimingTipPositions.Period);
 }
 BENCHMARK(BM_TimeViewSliderStep)->Unit(benchmark::kMicrosecond);
 

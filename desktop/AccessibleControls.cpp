@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 
 #include "form/Form1Access.h"
 
@@ -71,6 +72,39 @@ class NotificationAccessible final : public QAccessibleObject {
     Announcer* announcer_;
 };
 
+bool IsCaptionFragment(const QObject* object) {
+    const std::optional<ControlId> id = object ? ControlOf(object) : std::nullopt;
+    return id && std::find(CaptionFragments.begin(), CaptionFragments.end(), *id) !=
+                     CaptionFragments.end();
+}
+
+// A panel as a group named by its caption. The pieces of a slider's caption
+// are left out of its children: the slider's name says the whole caption,
+// and Orca would read a piece as a label that names nothing when the focus
+// enters the panel.
+class PanelAccessible final : public QAccessibleWidget {
+  public:
+    explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Children().indexOf(child));
+    }
+
+  private:
+    QList<QAccessibleInterface*> Children() const {
+        QList<QAccessibleInterface*> children;
+        for (int k = 0, count = QAccessibleWidget::childCount(); k < count; ++k) {
+            QAccessibleInterface* child = QAccessibleWidget::child(k);
+            if (child && !IsCaptionFragment(child->object())) children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new NotificationAccessible(announcer);
@@ -80,7 +114,7 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     const std::optional<ControlId> id = ControlOf(object);
     if (id && Design(*id).Kind == ControlKind::Panel)
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+        return new PanelAccessible(static_cast<QWidget*>(object));
     // The time view's sky and chart are pictures with names and
     // descriptions; Form1's drawing area stays as it was.
     if (id && Design(*id).Kind == ControlKind::PaintBox && id->Index >= ControlCount)

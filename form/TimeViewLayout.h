@@ -178,7 +178,7 @@ inline constexpr std::array TimeViewControls{
     ControlDesign{.Name = "TimeHelpImage", .Kind = Picture, .Parent = "TimeHelpPanel",
                   .Place = {50, 24, 920, 650}, .Picture = BuiltInPicture::TimeHelp},
     ControlDesign{.Name = "TimeHelpCloseButton", .Kind = Button, .Parent = "TimeHelpPanel",
-                  .Place = {432, 684, 161, 33}, .Caption = N_("zur Bahn in der Zeit"),
+                  .Place = {432, 684, 161, 33}, .Caption = N_("zurück"),
                   .Font = FontDesign{13, true}, .TextColour = Black, .Event = Handler::TimeHelpCloseClick,
                   .Fit = TextFit::Caption},
 };

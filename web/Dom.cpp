@@ -87,6 +87,18 @@ EventHub::Timer EventHub::After(int milliseconds, std::function<void()> callback
     return {val::module_property("sternAfter")(milliseconds, id), id};
 }
 
+EventHub::FrameCallback EventHub::AddFrameCallback(Callback callback) {
+    return {Add(std::move(callback), freeListenerIds_)};
+}
+
+val EventHub::RequestFrame(FrameCallback callback) {
+    return val::module_property("sternNextFrame")(callback.Id);
+}
+
+void EventHub::CancelFrame(const val& request) {
+    if (!request.isUndefined()) val::global("cancelAnimationFrame")(request);
+}
+
 void EventHub::Release(int id, std::vector<int>& free) {
     callbacks_[static_cast<std::size_t>(id)] = {};
     free.push_back(id);

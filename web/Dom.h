@@ -53,6 +53,20 @@ class EventHub {
     // Stops a pending timer; a timer that has fired or was never set is left.
     void Cancel(Timer& timer);
 
+    // A callback for animation frames, kept until the hub goes; its event is
+    // the frame's time stamp in milliseconds. Frames are asked for one at a
+    // time, so that a stopped animation leaves nothing to wake the page.
+    // Dispatch copies the callback each frame: one that holds no more than
+    // a pointer or two allocates nothing.
+    struct FrameCallback {
+        int Id = -1;
+    };
+    FrameCallback AddFrameCallback(Callback callback);
+    // Asks for one call of `callback` at the browser's next frame; the
+    // request's handle for CancelFrame.
+    val RequestFrame(FrameCallback callback);
+    void CancelFrame(const val& request);
+
     // Runs the callback registered under `id`; unknown numbers do nothing.
     static void Dispatch(int id, val event);
 

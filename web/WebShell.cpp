@@ -3,7 +3,6 @@
 #include "web/WebShell.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "form/Announcements.h"
 #include "form/ChooseLanguage.h"
@@ -11,8 +10,7 @@
 #include "form/Form1Access.h"
 #include "form/PageText.h"
 #include "readout/ReadoutText.h"
-#include "scene/BlockRuns.h"
-#include "scene/RasterChanges.h"
+#include "readout/TimingReadoutText.h"
 #include "web/BakedPictures.h"
 
 namespace stern::web {
@@ -29,6 +27,7 @@ WebShell::WebShell() {
     // The readout's text and its announcement grow no more once shown, so
     // that a long run allocates nothing for them.
     valueTexts_[IdOf("Label11").Index].reserve(ReadoutTextCapacity);
+    valueTexts_[IdOf("TimingReadout").Index].reserve(TimingReadoutTextCapacity);
 }
 WebShell::~WebShell() = default;
 
@@ -36,11 +35,13 @@ void WebShell::Start() {
     // The page's language, chosen once before anything is built in it.
     texts_ = &ChooseCatalogue(UsableLanguages());
     StartForm1(*this, *this, logic_, *texts_);
+    logic_->AttachTimeView(*this);
 }
 
 void WebShell::BuildControls() {
     SetAttribute(Document()["documentElement"], "lang", std::string(texts_->Language));
-    for (std::size_t k = 0; k < ControlCount; ++k) Build(ControlId{static_cast<std::uint8_t>(k)});
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
+        Build(ControlId{static_cast<std::uint8_t>(k)});
     Arrange();
 }
 
@@ -104,16 +105,20 @@ bool WebShell::IsChecked(ControlId checkBox) const {
     return Focusable(checkBox)["checked"].as<bool>();
 }
 
-void WebShell::SetText(ControlId valueBox, std::string_view text) {
-    std::string& shown = valueTexts_[valueBox.Index];
+void WebShell::SetText(ControlId control, std::string_view text) {
+    std::string& shown = valueTexts_[control.Index];
     if (text == shown) return;
     shown = text;
-    val& line = valueLines_[valueBox.Index];
-    if (line.isUndefined())
-        line = Element(valueBox).call<val>("querySelector", std::string("span"));
+    // The inner line of a label, a value box or a button whose caption is
+    // fitted; else the button's own text.
+    val& line = valueLines_[control.Index];
+    if (line.isUndefined()) {
+        line = Element(control).call<val>("querySelector", std::string("span"));
+        if (line.isNull()) line = Element(control);
+    }
     line.set("textContent", shown);
     for (const SliderValueBox& pair : SliderValueBoxes) {
-        if (pair.ValueBox == valueBox) SetAttribute(Element(pair.Slider), "aria-valuetext", shown);
+        if (pair.ValueBox == control) SetAttribute(Element(pair.Slider), "aria-valuetext", shown);
     }
 }
 
@@ -204,94 +209,8 @@ void WebShell::ProcessPendingMessages() {
     // returned; there is nothing to wait for here.
 }
 
-namespace {
-
-// 0xFFRRGGBB in memory on a little-endian machine is B, G, R, A; the canvas
-// wants R, G, B, A. Two pixels at a time in 64-bit words, which WebAssembly
-// has natively.
-void ToCanvasOrder(const Colour* source, std::uint32_t* target, std::size_t count) {
-    std::size_t k = 0;
-    for (; k + 1 < count; k += 2) {
-        std::uint64_t pair;
-        std::memcpy(&pair, source + k, sizeof pair);
-        pair = (pair & 0xFF00FF00FF00FF00u) | ((pair >> 16) & 0x000000FF000000FFu) |
-               ((pair & 0x000000FF000000FFu) << 16);
-        std::memcpy(target + k, &pair, sizeof pair);
-    }
-    for (; k < count; ++k) {
-        const std::uint32_t c = source[k];
-        target[k] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
-    }
-}
-
-}  // namespace
-
 void WebShell::ShowCopy(const OffscreenImage& image) {
-    // The scene shown is kept as drawn and in canvas byte order; only the
-    // blocks of the new one that differ from it are converted and written
-    // into the canvas, which at a slider step are a few lines' worth.
-    // Enlarging and writing every pixel of a large canvas took far longer
-    // than the drawing itself, and so did converting every pixel to compare
-    // it; of the new scene only the blocks written since its last copy are
-    // compared at all.
-    const auto width = static_cast<std::size_t>(image.Width());
-    const std::int32_t blockWidth = ChangeBlockWidth(image.Width());
-    const auto block = static_cast<std::size_t>(blockWidth);
-    std::int32_t top = image.Height(), bottom = 0;
-    for (std::int32_t y = 0; y < image.Height(); ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * width;
-        // Only the blocks written since the last copy can differ from it.
-        const std::uint64_t written = image.BlocksChangedSinceCopy(y, blockWidth);
-        const std::uint64_t changed =
-            written == 0 ? 0
-                         : CopyChangedBlocks(image.Data() + row, drawn_.data() + row, image.Width(),
-                                             blockWidth, written);
-        changes_[static_cast<std::size_t>(y)] = changed;
-        if (changed == 0) continue;
-        for (const BlockRun run : BlockRuns(changed)) {
-            const std::size_t from = static_cast<std::size_t>(run.First) * block;
-            const std::size_t to = std::min(width, static_cast<std::size_t>(run.End) * block);
-            if (from >= to) break;  // past the last pixel
-            ToCanvasOrder(image.Data() + row + from, rgba_.data() + row + from, to - from);
-        }
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    shown_ = true;
-    // An unchanged scene writes nothing, but is shown all the same.
-    Paint(top, std::max(top, bottom));
-}
-
-void WebShell::Paint(std::int32_t top, std::int32_t bottom) {
-    // The rectangles in raster pixels, x, y, width and height each.
-    const std::int32_t blockWidth = ChangeBlockWidth(rasterWidth_);
-    paintRectangles_.clear();
-    for (const BlockRectangle& r :
-         cover_.Cover(changes_.data(), top, bottom, CoverLimitAt(preScale_))) {
-        const std::int32_t left = std::min(rasterWidth_, r.Left * blockWidth);
-        const std::int32_t right = std::min(rasterWidth_, r.Right * blockWidth);
-        paintRectangles_.insert(paintRectangles_.end(),
-                                {left, r.Top, right - left, r.Bottom - r.Top});
-    }
-    // Enlarged, the canvas's copy of the scene is redone where it changed:
-    // the runs of changed blocks as row, first and end pixel.
-    paintRuns_.clear();
-    if (preScale_ != 1) {
-        for (std::int32_t y = top; y < bottom; ++y) {
-            for (const BlockRun run : BlockRuns(changes_[static_cast<std::size_t>(y)])) {
-                const std::int32_t left = run.First * blockWidth;
-                const std::int32_t right = std::min(rasterWidth_, run.End * blockWidth);
-                if (left >= right) break;  // past the last pixel
-                paintRuns_.insert(paintRuns_.end(), {y, left, right});
-            }
-        }
-    }
-    val::module_property("sternPaint")(context_, reinterpret_cast<std::uintptr_t>(rgba_.data()),
-                                       rasterWidth_, rasterHeight_, preScale_,
-                                       reinterpret_cast<std::uintptr_t>(paintRuns_.data()),
-                                       static_cast<int>(paintRuns_.size() / 3),
-                                       reinterpret_cast<std::uintptr_t>(paintRectangles_.data()),
-                                       static_cast<int>(paintRectangles_.size() / 4));
+    canvases_[DrawingAreaId.Index]->Show(image);
 }
 
 }  // namespace stern::web

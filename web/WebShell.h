@@ -15,15 +15,16 @@
 #include "form/Form1Logic.h"
 #include "form/Form1Start.h"
 #include "form/FormShell.h"
+#include "form/TimeViewShell.h"
 #include "readout/ReadoutText.h"
-#include "scene/ChangeCover.h"
 #include "scene/Colour.h"
 #include "web/Dom.h"
+#include "web/WebCanvas.h"
 #include "web/WebSlider.h"
 
 namespace stern::web {
 
-class WebShell final : public FormShell, private Form1StartSteps {
+class WebShell final : public FormShell, public TimeViewShell, private Form1StartSteps {
   public:
     WebShell();
     ~WebShell();
@@ -47,6 +48,15 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void Close() override;
     void ShowCopy(const OffscreenImage& image) override;
 
+    // TimeViewShell.
+    void ShowRaster(ControlId area, const OffscreenImage& image) override;
+    void RunFrameClock(bool running) override;
+    void WaitForRest() override;
+    void Announce(std::string_view words) override;
+    void SetValueText(ControlId slider, std::string_view text) override;
+    void SetAccessibleText(ControlId control, std::string_view name,
+                           std::string_view description) override;
+
     // The slider's element, for the test build's range widening.
     WebSlider* Slider(ControlId slider) const { return sliders_[slider.Index].get(); }
 
@@ -67,6 +77,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void ApplyFont(const val& element, ControlId id);
     void Describe();
     void HideCaptionFragments();
+    // The description a screen reader reads after the control's name; none
+    // where `text` is empty.
+    void SetDescription(ControlId control, std::string_view text);
     void SetTabOrder();
     void FitToWindow();
     // The zoom keys and Ctrl with the wheel, which magnify the program by
@@ -79,16 +92,9 @@ class WebShell final : public FormShell, private Form1StartSteps {
     // After the sliders have come to rest, the readout's text, if shown, is
     // announced to screen readers once.
     void ScheduleAnnouncement();
-    void Announce();
+    void AnnounceReadout();
     // Puts words into the polite live region, which screen readers say.
     void Say(std::string_view words);
-    // Shows the drawing at `preScale` canvas pixels per raster pixel, and
-    // smoothly reduced to its place when that is not a whole multiple.
-    void FillCanvas(int preScale, bool smooth);
-    // Writes the blocks that changes_ marks in raster rows [top, bottom)
-    // of the scene kept in rgba_ into the canvas, enlarged by preScale_, as
-    // the few rectangles of their cover.
-    void Paint(std::int32_t top, std::int32_t bottom);
     // Shows the info and tip pictures at this resolution (1 or 2), the
     // twice-resolution ones where the page has them.
     void ShowPictures(int resolution);
@@ -96,6 +102,8 @@ class WebShell final : public FormShell, private Form1StartSteps {
     void ShowNextError();
     void CloseError();
     void Forward(Handler handler);
+    // A frame of the time view's play, at the frame's time stamp.
+    void Frame(const val& time);
     val& Element(ControlId id) { return elements_[id.Index]; }
     // The focusable part: a check box's box, any other control itself.
     val Focusable(ControlId id) const;
@@ -108,40 +116,24 @@ class WebShell final : public FormShell, private Form1StartSteps {
     const Catalogue* texts_ = &SourceCatalogue();
     EventHub hub_;
     std::unique_ptr<Form1Logic> logic_;
-    std::vector<val> elements_ = std::vector<val>(ControlCount, val::undefined());
-    std::array<std::unique_ptr<WebSlider>, ControlCount> sliders_;
-    val form_ = val::undefined();     // the scaled layout
-    val canvas_ = val::undefined();   // PaintBox1
-    val context_ = val::undefined();  // its 2D context
-    int preScale_ = 1;
-    double watchedRatio_ = 0.0;  // the device pixel ratio whose change is watched
+    std::vector<val> elements_ = std::vector<val>(WindowControlCount, val::undefined());
+    std::array<std::unique_ptr<WebSlider>, WindowControlCount> sliders_;
+    // The drawing areas' canvases: PaintBox1's and the time view's.
+    std::array<std::unique_ptr<WebCanvas>, WindowControlCount> canvases_;
+    val form_ = val::undefined();  // the scaled layout
+    double watchedRatio_ = 0.0;    // the device pixel ratio whose change is watched
     EventHub::Listener ratioListener_;
-    double ratioAtOpen_ = 0.0;  // the device pixel ratio when the page was opened
-    int zoom_ = 100;            // the program's own magnification, percent of the fit
-    int zoomWheel_ = 0;         // the rest of a fine wheel's turn, eighths of a degree
-    bool scrolls_ = false;      // the magnified layout is larger than the page
-    bool smooth_ = false;
+    double ratioAtOpen_ = 0.0;   // the device pixel ratio when the page was opened
+    int zoom_ = 100;             // the program's own magnification, percent of the fit
+    int zoomWheel_ = 0;          // the rest of a fine wheel's turn, eighths of a degree
+    bool scrolls_ = false;       // the magnified layout is larger than the page
     int pictureResolution_ = 1;  // the info and tip pictures start at their own size
-    // The scene shown, as drawn and in canvas byte order; the raster's size.
-    std::vector<Colour> drawn_;
-    std::vector<std::uint32_t> rgba_;
-    std::int32_t rasterWidth_ = 0;
-    std::int32_t rasterHeight_ = 0;
-    // Per raster row, the blocks (ChangeBlockWidth) that differ from the
-    // scene shown before; the few rectangles that hold them and their runs
-    // of neighbouring blocks, which the page's script reads; and whether a
-    // scene has been shown yet.
-    std::vector<std::uint64_t> changes_;
-    ChangeCover cover_;
-    std::vector<std::int32_t> paintRectangles_;
-    std::vector<std::int32_t> paintRuns_;
-    bool shown_ = false;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
     // Each value box's text line and the text it shows, so that an
     // unchanged text is not written again.
-    std::vector<val> valueLines_ = std::vector<val>(ControlCount, val::undefined());
-    std::vector<std::string> valueTexts_ = std::vector<std::string>(ControlCount);
+    std::vector<val> valueLines_ = std::vector<val>(WindowControlCount, val::undefined());
+    std::vector<std::string> valueTexts_ = std::vector<std::string>(WindowControlCount);
     // The separator of the browser languages it was last asked for.
     mutable std::string separatorLanguages_;
     mutable std::string separator_;
@@ -157,6 +149,12 @@ class WebShell final : public FormShell, private Form1StartSteps {
     val panelAnnouncer_ = val::undefined();  // and of the panels
     ReadoutAnnouncer readout_{2 * ReadoutTextCapacity};
     EventHub::Timer announcement_;
+    // The time view's: the play's frame clock, the frame asked for, and the
+    // rest after a step of its sliders.
+    bool clockRunning_ = false;
+    EventHub::FrameCallback frameCallback_;
+    val frameRequest_ = val::undefined();
+    EventHub::Timer rest_;
 };
 
 }  // namespace stern::web

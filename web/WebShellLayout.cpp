@@ -13,6 +13,7 @@
 #include "form/LayoutFit.h"
 #include "form/PageText.h"
 #include "form/TextFit.h"
+#include "form/TimeViewAccess.h"
 #include "form/TouchTargets.h"
 #include "scene/ScreenFill.h"
 #include "web/CssColour.h"
@@ -110,12 +111,26 @@ val WebShell::MakeElement(ControlId id) {
             SetAttribute(box, "aria-readonly", "true");
             val text = CreateElement("span");
             box.call<void>("appendChild", text);
+            // The condensed line is a box of its own, which Firefox reports
+            // as the text box's one embedded object, so that Orca says no
+            // value; as the box's description every browser says it.
+            const std::string line = Str(design.Name) + "-value";
+            text.set("id", line);
+            SetAttribute(text, "aria-hidden", "true");
+            SetAttribute(box, "aria-describedby", line);
             return box;
         }
         case ControlKind::Button: {
             val button = CreateElement("button");
             SetAttribute(button, "type", "button");
-            button.set("textContent", Str(CaptionOf(id, *texts_)));
+            if (design.Fit == TextFit::None) {
+                button.set("textContent", Str(CaptionOf(id, *texts_)));
+                return button;
+            }
+            // A caption to fit is an inner line, condensed like a label's.
+            val text = CreateElement("span");
+            text.set("textContent", Str(CaptionOf(id, *texts_)));
+            button.call<void>("appendChild", text);
             return button;
         }
         case ControlKind::CheckBox: {
@@ -183,7 +198,7 @@ void WebShell::Build(ControlId id) {
         SetStyle(element, "z-index", std::to_string(id.Index));
     }
     // An invisible hit area around a small control, for a finger.
-    if (const HitMargins m = Form1HitMargins()[id.Index]; m != HitMargins{}) {
+    if (const HitMargins m = HitMarginsOf(id); m != HitMargins{}) {
         AddClass(element, "hit-area");
         SetStyle(element, "--hit-left", Px(m.Left));
         SetStyle(element, "--hit-top", Px(m.Top));
@@ -237,47 +252,41 @@ void WebShell::Build(ControlId id) {
         sliders_[id.Index] =
             std::make_unique<WebSlider>(hub_, element, design.Range, design.Place.Width);
     } else if (design.Kind == ControlKind::PaintBox) {
-        canvas_ = element;
-        context_ = element.call<val>("getContext", std::string("2d"));
-        rasterWidth_ = design.Place.Width;
-        rasterHeight_ = design.Place.Height;
-        // A new canvas is transparent black, as the zeros of the kept scene.
-        const auto pixels =
-            static_cast<std::size_t>(rasterWidth_) * static_cast<std::size_t>(rasterHeight_);
-        drawn_.assign(pixels, 0);
-        rgba_.assign(pixels, 0);
-        changes_.resize(static_cast<std::size_t>(rasterHeight_));
-        paintRectangles_.reserve(4 * CoverLimit);
-        // At most one run in two of a row's 64 blocks.
-        paintRuns_.reserve(3 * 32 * static_cast<std::size_t>(rasterHeight_));
+        canvases_[id.Index] = std::make_unique<WebCanvas>();
+        canvases_[id.Index]->Attach(element, design.Place.Width, design.Place.Height);
     }
 }
 
 void WebShell::Arrange() {
     // A subtree's place in the tab order is that of its first control in
-    // it; subtrees without one (labels, pictures) keep the table's order
-    // before the others.
+    // it, Form1's order before the time view's, the view's opener right
+    // after the control it follows; subtrees without one (labels, pictures)
+    // keep the table's order before the others.
     const auto tabPlace = [](ControlId id) {
-        std::ptrdiff_t first = -1;
-        for (std::size_t k = 0; k < TabOrder.size(); ++k) {
-            for (std::optional<ControlId> c = TabOrder[k]; c; c = ParentOf(*c)) {
-                if (*c == id) {
-                    first = static_cast<std::ptrdiff_t>(k);
-                    break;
+        const auto firstIn = [id](auto order) {
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                for (std::optional<ControlId> c = order[k]; c; c = ParentOf(*c)) {
+                    if (*c == id) return static_cast<std::ptrdiff_t>(k);
                 }
             }
-            if (first >= 0) break;
+            return std::ptrdiff_t{-1};
+        };
+        if (id == IdOf("TimeViewButton")) {
+            const auto after = std::find(TabOrder.begin(), TabOrder.end(), TimeViewOpenerTabAfter);
+            return 2 * (after - TabOrder.begin()) + 1;
         }
-        return first;
+        const std::ptrdiff_t first = firstIn(TabOrder);
+        if (first >= 0) return 2 * first;
+        const std::ptrdiff_t inView = firstIn(TimeViewTabOrder);
+        return inView < 0 ? -1 : 2 * (static_cast<std::ptrdiff_t>(TabOrder.size()) + inView);
     };
-    for (std::size_t p = 0; p < ControlCount; ++p) {
+    for (std::size_t p = 0; p < WindowControlCount; ++p) {
+        const ControlDesign& parent = Design(ControlId{static_cast<std::uint8_t>(p)});
         std::vector<ControlId> children;
-        for (std::size_t k = 0; k < ControlCount; ++k) {
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
             const ControlId id{static_cast<std::uint8_t>(k)};
-            if (Form1Controls[k].Parent == Form1Controls[p].Name &&
-                Form1Controls[k].Kind != ControlKind::Shape) {
+            if (Design(id).Parent == parent.Name && Design(id).Kind != ControlKind::Shape)
                 children.push_back(id);
-            }
         }
         std::stable_sort(children.begin(), children.end(),
                          [&](ControlId a, ControlId b) { return tabPlace(a) < tabPlace(b); });
@@ -288,7 +297,9 @@ void WebShell::Arrange() {
 
 void WebShell::Describe() {
     HideCaptionFragments();
-    for (const AccessibleText& text : AccessibleTexts(*texts_)) {
+    std::vector<AccessibleText> texts = AccessibleTexts(*texts_);
+    for (AccessibleText& text : TimeViewAccessibleTexts(*texts_)) texts.push_back(std::move(text));
+    for (const AccessibleText& text : texts) {
         val element = Focusable(text.Control);
         const ControlKind kind = Design(text.Control).Kind;
         if (kind == ControlKind::Picture || kind == ControlKind::PaintBox)
@@ -303,15 +314,27 @@ void WebShell::Describe() {
         } else if (!text.Name.empty()) {
             SetAttribute(element, "aria-label", text.Name);
         }
-        if (text.Description.empty()) continue;
-        // The description in a hidden element that screen readers read out.
-        val description = CreateElement("span");
-        const std::string id = Str(Design(text.Control).Name) + "-description";
+        SetDescription(text.Control, text.Description);
+    }
+}
+
+void WebShell::SetDescription(ControlId control, std::string_view text) {
+    // The description in a hidden element that screen readers read out,
+    // made when the control first has one.
+    const std::string id = Str(Design(control).Name) + "-description";
+    val description = Document().call<val>("getElementById", id);
+    if (description.isNull()) {
+        if (text.empty()) return;
+        description = CreateElement("span");
         description.set("id", id);
-        description.set("textContent", text.Description);
         description.set("hidden", true);
-        Element(text.Control)["parentNode"].call<void>("appendChild", description);
-        SetAttribute(element, "aria-describedby", id);
+        Element(control)["parentNode"].call<void>("appendChild", description);
+    }
+    description.set("textContent", Str(text));
+    if (text.empty()) {
+        Focusable(control).call<void>("removeAttribute", std::string("aria-describedby"));
+    } else {
+        SetAttribute(Focusable(control), "aria-describedby", id);
     }
 }
 
@@ -323,6 +346,8 @@ void WebShell::SetTabOrder() {
     // The document order is the tab order (Arrange); every control in it
     // is reachable, the value boxes too, as on the desktop.
     for (const ControlId id : TabOrder) Focusable(id).set("tabIndex", 0);
+    for (const ControlId id : TimeViewTabOrder) Focusable(id).set("tabIndex", 0);
+    Focusable(IdOf("TimeViewButton")).set("tabIndex", 0);
 }
 
 val WebShell::Focusable(ControlId id) const {
@@ -332,12 +357,18 @@ val WebShell::Focusable(ControlId id) const {
 }
 
 void WebShell::ConnectEvents() {
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const Handler handler = Design(id).Event;
         if (handler == Handler::None) continue;
         switch (Design(id).Kind) {
             case ControlKind::Slider:
+                // The time view's logic (its rows follow Form1's) asks for
+                // its rest itself.
+                if (k >= ControlCount) {
+                    sliders_[k]->OnChange([this, handler] { Forward(handler); });
+                    break;
+                }
                 sliders_[k]->OnChange([this, handler] {
                     Forward(handler);
                     ScheduleAnnouncement();
@@ -361,10 +392,10 @@ void WebShell::Forward(Handler handler) {
 
 void WebShell::ScheduleAnnouncement() {
     hub_.Cancel(announcement_);
-    announcement_ = hub_.After(ReadoutAnnouncementDelayMs, [this] { Announce(); });
+    announcement_ = hub_.After(ReadoutAnnouncementDelayMs, [this] { AnnounceReadout(); });
 }
 
-void WebShell::Announce() {
+void WebShell::AnnounceReadout() {
     // Fired: its slot may serve another timer, which a later Cancel must not stop.
     announcement_ = {};
     if (closed_) return;
@@ -388,7 +419,7 @@ void WebShell::FitTexts() {
         const std::string value = style[property].as<std::string>();
         return value == "normal" ? std::string("0px") : value;
     };
-    for (std::size_t k = 0; k < ControlCount; ++k) {
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
         const ControlId id{static_cast<std::uint8_t>(k)};
         const std::vector<std::string> texts = TextsToFit(id, *texts_);
         // A label's lines, as the user's line height may set them, and a
@@ -460,23 +491,26 @@ void WebShell::FitToWindow() {
              "translate(" + std::to_string(left) + "px, " + std::to_string(top) + "px) scale(" +
                  std::to_string(scale) + ")");
     ShowTurnHint(page.SuggestTurning);
-    // The drawing area's edges on the screen, in device pixels, planned by
+    // Each drawing area's edges on the screen, in device pixels, planned by
     // the same rule as the desktop's.
-    int placeLeft = 0, placeTop = 0;
-    for (std::optional<ControlId> control = DrawingAreaId;
-         control && Design(*control).Kind != ControlKind::Form; control = ParentOf(*control)) {
-        placeLeft += Design(*control).Place.Left;
-        placeTop += Design(*control).Place.Top;
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        if (!canvases_[k]) continue;
+        int placeLeft = 0, placeTop = 0;
+        for (std::optional<ControlId> control = ControlId{static_cast<std::uint8_t>(k)};
+             control && Design(*control).Kind != ControlKind::Form; control = ParentOf(*control)) {
+            placeLeft += Design(*control).Place.Left;
+            placeTop += Design(*control).Place.Top;
+        }
+        const Bounds& area = Design(ControlId{static_cast<std::uint8_t>(k)}).Place;
+        const auto toDevice = [devicePixels, scale](double offset, int layout) {
+            return (offset + scale * layout) * devicePixels;
+        };
+        const ScreenFill fill = PlanScreenFill(
+            {toDevice(left, placeLeft), toDevice(top, placeTop),
+             toDevice(left, placeLeft + area.Width), toDevice(top, placeTop + area.Height)},
+            area.Width, area.Height);
+        canvases_[k]->Fill(fill.PreScale, fill.Smooth);
     }
-    const Bounds& area = Design(DrawingAreaId).Place;
-    const auto toDevice = [devicePixels, scale](double offset, int layout) {
-        return (offset + scale * layout) * devicePixels;
-    };
-    const ScreenFill fill = PlanScreenFill(
-        {toDevice(left, placeLeft), toDevice(top, placeTop), toDevice(left, placeLeft + area.Width),
-         toDevice(top, placeTop + area.Height)},
-        area.Width, area.Height);
-    FillCanvas(fill.PreScale, fill.Smooth);
     ShowPictures(PictureResolutionFor(scale * devicePixels));
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
@@ -570,26 +604,13 @@ void WebShell::ShowPictures(int resolution) {
     if (resolution == pictureResolution_) return;
     pictureResolution_ = resolution;
     val pictures = val::global("SternPictures");
-    for (std::size_t k = 0; k < ControlCount; ++k) {
-        const std::string key = PictureKey(Form1Controls[k].Picture);
-        if (Form1Controls[k].Kind != ControlKind::Picture || key.empty()) continue;
-        const bool sharp = resolution == 2 && FileOf(Form1Controls[k].Picture).HasSharpCopy;
+    for (std::size_t k = 0; k < WindowControlCount; ++k) {
+        const ControlDesign& design = Design(ControlId{static_cast<std::uint8_t>(k)});
+        const std::string key = PictureKey(design.Picture);
+        if (design.Kind != ControlKind::Picture || key.empty()) continue;
+        const bool sharp = resolution == 2 && FileOf(design.Picture).HasSharpCopy;
         elements_[k].set("src", pictures[sharp ? key + "@2x" : key]);
     }
-}
-
-void WebShell::FillCanvas(int preScale, bool smooth) {
-    if (preScale == preScale_ && smooth == smooth_) return;
-    preScale_ = preScale;
-    smooth_ = smooth;
-    // Resizing clears the canvas: the scene shown is written again whole,
-    // every block of it enlarged by the new factor.
-    canvas_.set("width", rasterWidth_ * preScale);
-    canvas_.set("height", rasterHeight_ * preScale);
-    SetStyle(canvas_, "image-rendering", smooth ? "auto" : "pixelated");
-    if (!shown_) return;
-    std::fill(changes_.begin(), changes_.end(), ~std::uint64_t{0});
-    Paint(0, rasterHeight_);
 }
 
 }  // namespace stern::web

@@ -69,24 +69,32 @@ void WebShell::CloseError() {
 }
 
 void WebShell::Close() {
-    // The raster is gone; every control is disabled, so nothing reaches it,
-    // and a short page says that the program has ended.
+    // A short page says that the program has ended. It takes the focus,
+    // named by its heading, before the program is hidden: a focus lost
+    // with the hidden program goes unsaid, and Firefox reports the hiding
+    // first, on which Orca silently moves to the page's first text, the
+    // heading, so that a focused heading is no news to it either.
     closed_ = true;
-    for (std::size_t k = 0; k < ControlCount; ++k)
-        SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
-    form_.set("inert", true);
-    form_.set("hidden", true);
-    ShowTurnHint(false);  // it goes with the program
     val end = CreateElement("main");
     end.set("id", std::string("EndPage"));
     AddClass(end, "end-page");
+    end.set("tabIndex", -1);
+    SetAttribute(end, "aria-labelledby", "EndHeading");
     val heading = CreateElement("h1");
+    heading.set("id", std::string("EndHeading"));
     heading.set("textContent", std::string((*texts_)(texts::EndHeading)));
     val text = CreateElement("p");
     text.set("textContent", std::string((*texts_)(texts::EndText)));
     end.call<void>("appendChild", heading);
     end.call<void>("appendChild", text);
     Document()["body"].call<void>("appendChild", end);
+    end.call<void>("focus");
+    // The raster is gone; every control is disabled, so nothing reaches it.
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
+        SetEnabled(ControlId{static_cast<std::uint8_t>(k)}, false);
+    form_.set("inert", true);
+    form_.set("hidden", true);
+    ShowTurnHint(false);  // it goes with the program
 }
 
 }  // namespace stern::web

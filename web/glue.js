@@ -1,5 +1,5 @@
-// The page's few bridges from the browser into the C++ shell: events and
-// timers are forwarded by number to sternDispatch, and a raster is put on a
+// The page's few bridges from the browser into the C++ shell: events,
+// timers and animation frames are forwarded by number to sternDispatch, and a raster is put on a
 // canvas. Besides them only the start: the module is compiled from the bytes
 // in the page, and a start that fails shows why instead of a blank page.
 // The listeners by number, to be removed again (sternUnlisten).
@@ -17,6 +17,14 @@ Module['sternUnlisten'] = function (id) {
 };
 Module['sternAfter'] = function (milliseconds, id) {
   return setTimeout(function () { Module['sternDispatch'](id, null); }, milliseconds);
+};
+// One call at the browser's next frame, with the frame's time stamp in
+// milliseconds; the callback of a number is made once, not every frame.
+var sternFrameCallbacks = [];
+Module['sternNextFrame'] = function (id) {
+  var callback = sternFrameCallbacks[id] ||
+    (sternFrameCallbacks[id] = function (time) { Module['sternDispatch'](id, time); });
+  return requestAnimationFrame(callback);
 };
 // The browser's languages that Intl accepts as tags: its verdict on a tag is
 // an exception, which only script can catch.
@@ -39,11 +47,11 @@ Module['sternUsableLanguages'] = function (tags) {
 // and only the `runCount` runs of changed pixels at `runs` (row, first and
 // end pixel, 32-bit words) are enlarged anew. The views are made again
 // only when the module's memory has grown (which detaches the old ones),
-// the scene moved or its size or scale changed.
-var sternCanvas = {buffer: null, address: 0, width: 0, height: 0, raster: null, pixels: null, scale: 0, enlarged: null,
-  big: null};
+// the scene moved or its size or scale changed. Each canvas keeps its own,
+// on its context.
 Module['sternPaint'] = function (context, address, width, height, scale, runs, runCount, rectangles, count) {
-  var c = sternCanvas;
+  var c = context.sternViews || (context.sternViews = {buffer: null, address: 0, width: 0, height: 0, raster: null,
+    pixels: null, scale: 0, enlarged: null, big: null});
   if (c.buffer !== HEAPU8.buffer || c.address !== address || c.width !== width || c.height !== height) {
     c.buffer = HEAPU8.buffer;
     c.address = address;

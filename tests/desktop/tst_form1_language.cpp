@@ -18,6 +18,7 @@
 #include "assets/BuiltInPictures.h"
 #include "desktop/PaintBox.h"
 #include "desktop/PictureControl.h"
+#include "form/Form1Access.h"
 #include "support/WindowTestSupport.h"
 
 using namespace stern;
@@ -117,6 +118,29 @@ class Form1Language : public QObject {
         QFETCH(QString, german);
         QFETCH(QString, english);
         QCOMPARE(Named(control)->accessibleName(), English() ? english : german);
+    }
+
+    // The pieces of a slider's caption are no children of their panel for
+    // a screen reader, which would read them as labels naming nothing; the
+    // panel's sliders still are, each child found again at its index.
+    void captionPiecesAreLeftOutOfTheirPanels() {
+        for (const ControlId piece : CaptionFragments) {
+            QWidget* label = Named(FromUtf8(Design(piece).Name));
+            QAccessibleInterface* panel =
+                QAccessible::queryAccessibleInterface(label->parentWidget());
+            QVERIFY(panel != nullptr);
+            QCOMPARE(panel->role(), QAccessible::Grouping);
+            QStringList children;
+            for (int k = 0; k < panel->childCount(); ++k) {
+                QAccessibleInterface* child = panel->child(k);
+                QVERIFY(child != nullptr);
+                QCOMPARE(panel->indexOfChild(child), k);
+                children << child->object()->objectName();
+            }
+            QVERIFY2(!children.contains(label->objectName()), qPrintable(children.join(' ')));
+            QVERIFY2(!children.filter(QStringLiteral("ScrollBar")).isEmpty(),
+                     qPrintable(children.join(' ')));
+        }
     }
 
     void tipAndInfoPictures_data() {

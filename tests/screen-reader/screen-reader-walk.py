@@ -56,11 +56,11 @@ def contains(heard, phrase):
                for k in range(len(heard) - len(sequence) + 1))
 
 
-def expected_phrases(step, catalogue):
+def expected_phrases(step, catalogue, items=None):
     """What the step must say, in the walk's language; '%1' formats contribute
     their fixed words."""
     phrases = []
-    for item in step.expected:
+    for item in step.expected if items is None else items:
         if isinstance(item, Text):
             text = catalogue.get(item.source, item.source) if catalogue else item.source
             phrases.extend(part for part in text.split("%1") if words(part))
@@ -94,6 +94,9 @@ def start_browser(session, browser, page, language):
                                  "true"),
                                 ("trailhead.firstrun.didSeeAboutWelcome", "true"),
                                 ("browser.startup.homepage", '"about:blank"'),
+                                ("browser.startup.firstrunSkipsHomepage", "true"),
+                                ("browser.newtab.preload", "false"),
+                                ("browser.newtabpage.enabled", "false"),
                                 ("accessibility.force_disabled", "0")]:
                 prefs.write(f"user_pref(\"{name}\", {value});\n")
         argv = [BROWSERS[browser][0], "--no-remote", "--profile", profile, url]
@@ -150,14 +153,19 @@ def main():
                     return [p for p in phrases if not contains(said, p)]
 
                 session.keys(*step.keys)
-                session.settle(quiet=step.quiet, longest=20.0 if not step.keys else 8.0,
+                session.settle(quiet=step.quiet, longest=45.0 if not step.keys else 8.0,
                                done=lambda heard: not missing(heard))
                 heard = session.heard()
                 missed = missing(heard)
-                print(f"{'MISSED' if missed else 'ok    '} {step.what}: "
+                said = words(" ".join(heard))
+                wrong = [p for p in expected_phrases(step, catalogue, step.absent)
+                         if contains(said, p)]
+                print(f"{'MISSED' if missed or wrong else 'ok    '} {step.what}: "
                       + " | ".join(heard))
                 if missed:
                     failures.append(f"{step.what}: did not hear " + "; ".join(missed))
+                if wrong:
+                    failures.append(f"{step.what}: heard " + "; ".join(wrong))
             if edition == "desktop":
                 try:
                     program.wait(timeout=10)

@@ -3,6 +3,7 @@ window manager, a D-Bus session bus with the accessibility bus, speech
 output to nowhere, and Orca writing every utterance to a log that is read
 while it runs. Every process started here is stopped by its id."""
 
+import json
 import os
 import re
 import shutil
@@ -39,6 +40,20 @@ SymbolsPreprocFile "symbols.dic"
 SymbolsPreprocFile "orca.dic"
 SymbolsPreprocFile "orca-chars.dic"
 """
+
+# Orca's own settings, beside its defaults. It reads a page from its top
+# when the page has loaded, and a key pressed while it reads stops it there
+# and moves the browser's focus to where it stopped, away from the control
+# the page has focused: whether the first key reaches that control would
+# depend on how far Orca had read. Without that reading Orca says the
+# focused control, as it does on every later step.
+ORCA_SETTINGS = {
+    "general": {"sayAllOnLoad": False},
+    "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                             "keybindings": {}}},
+    "pronunciations": {},
+    "keybindings": {},
+}
 
 NEEDED = {
     "Xvfb": "xvfb",
@@ -150,6 +165,8 @@ class Session:
             "speech-dispatcher did not open its socket")
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+            json.dump(ORCA_SETTINGS, settings)
         self._spawn("orca", ["/usr/bin/python3", "-c", ORCA_STARTER, self.log_path,
                              "--user-prefs", prefs])
         # Orca is ready once it has spoken its welcome.

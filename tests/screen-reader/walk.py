@@ -28,6 +28,8 @@ class Step:
     quiet: float = 0.7
     # Only in the desktop window or only in the page.
     only: str = ""
+    # What must not be said: a caption's piece beside the control's name.
+    absent: list = field(default_factory=list)
 
 
 E = "Exzentrizität e"
@@ -75,8 +77,11 @@ INFO_PAGE = [Text("Anpassung der S2-Ellipse"), Said("Schwarzes Loch"), Text("zum
 TIP = [Said("0,884"), Said("66,3"), Said("133,9"), Said("228"), Text("Tipp schließen")]
 
 WALK = [
-    Step("start: the info page", (), [Text("Stern S2")] + INFO_PAGE, quiet=1.5),
-    Step("zum Programm", ("space",), [Text(E), Said("0,591")]),
+    # Firefox may report the focus on "zum Programm" while the page is
+    # still loading, which Orca then keeps without saying it; that the
+    # focus is there the next step shows, and "Info" says the button.
+    Step("start: the info page", (), [Text("Stern S2")] + INFO_PAGE[:-1], quiet=1.5),
+    Step("zum Programm", ("space",), [Text(E), Said("0,591")], absent=[Text(A)]),
     Step("Right on e", ("Right",), [Said("0,592")]),
     Step("Page Up on e", ("Prior",), [Said("0,602")]),
 ] + [Step("Tab to " + what, ("Tab",), expected) for what, expected in TAB_ROUND] + [

@@ -55,9 +55,12 @@ const readerChecks = [
     const found = await page.evaluate(() => ({
       positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).map((e) => e.id),
       main: [...document.querySelectorAll('main, [role=main]')].filter((e) => e.checkVisibility()).map((e) => e.id),
-      groups: [...document.querySelectorAll('[role=group]')].map((e) => [e.id, e.getAttribute('aria-label')]),
+      // The first view's; the time view and its hidden opener have checks of their own.
+      groups: [...document.querySelectorAll('[role=group]')].filter((e) => !e.closest('#TimeView'))
+        .map((e) => [e.id, e.getAttribute('aria-label')]),
       heading: document.querySelector('h1')?.textContent,
-      order: [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')].map((e) => e.id || e.closest('.control').id),
+      order: [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
+        .filter((e) => !e.closest('#TimeView, #TimeViewButton')).map((e) => e.id || e.closest('.control').id),
     }));
     expectEqual(found.positive, [], 'positive tab indices');
     expectEqual(found.main, ['Form1'], 'main landmarks');
@@ -112,8 +115,9 @@ const hitAreaOf = (page, selector) => page.$eval(selector, (e) => {
   return reached ? [area.right - area.left, area.bottom - area.top] : null;
 });
 
-const auditChecks = auditStates.map((state) => [`axe-core finds no violation on ${state.name}`, async (page) => {
-  await state.reach(page);
+// What axe-core finds on the page as it is now, each as "rule (impact):
+// targets", but the target sizes that a hit area makes good.
+export async function auditProblems(page) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => {
     const result = await window.axe.run(document, {
@@ -130,6 +134,12 @@ const auditChecks = auditStates.map((state) => [`axe-core finds no violation on 
     }
     if (targets.length > 0) failures.push(`${v.id} (${v.impact}): ${targets.slice(0, 4).join(', ')}`);
   }
+  return failures;
+}
+
+const auditChecks = auditStates.map((state) => [`axe-core finds no violation on ${state.name}`, async (page) => {
+  await state.reach(page);
+  const failures = await auditProblems(page);
   if (failures.length > 0) throw new Error(failures.join('; '));
   // The audit reads the document, which is the same in every engine: one
   // browser is enough, and keeps the run short.

@@ -4,6 +4,9 @@
 //   events, in the windows people have (1920 x 1080 at one device pixel per
 //   CSS pixel, 1280 x 800 at two) and in the layout's own size, each also
 //   with the CPU throttled four times (DevTools, like a slow Chromebook);
+// - one animation frame of the time view while it plays: the time in the
+//   page's frame callback of the frames that drew, median and slowest
+//   tenth, also throttled;
 // - loading the file to the first scene behind the info panel, median of
 //   several loads, also throttled.
 //
@@ -55,6 +58,30 @@ async function keyTimes(page, count) {
   }, count);
 }
 
+// The time view's frames while it plays, each timed from the start to the
+// end of the page's frame callback; the frames in which the year moved
+// drew both rasters. The view is opened by its control's click, shown or
+// not, and left playing until `count` frames have drawn.
+async function playFrameTimes(page, count) {
+  await page.evaluate(() => {
+    document.getElementById('TimeViewButton').click();
+    const request = window.requestAnimationFrame.bind(window);
+    window.sternFrames = [];
+    window.requestAnimationFrame = (callback) => request((time) => {
+      const paints = window.sternPaints, start = performance.now();
+      callback(time);
+      if (window.sternPaints !== paints) window.sternFrames.push(performance.now() - start);
+    });
+    document.getElementById('PlayButton').click();
+  });
+  await page.waitForFunction((n) => window.sternFrames.length >= n, {timeout: 120000, polling: 100}, count);
+  return page.evaluate(() => {
+    document.getElementById('PlayButton').click();
+    return window.sternFrames;
+  });
+}
+const slowestTenth = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.9)];
+
 const browser = await launchBrowser('chromium');
 try {
   for (const w of windows) {
@@ -71,6 +98,23 @@ try {
                 `${median(slow.handled).toFixed(3)} ms (scene in the canvas after ${median(slow.painted).toFixed(3)} ms), ` +
                 `median of ${slow.handled.length} (goal <= 12)`);
     await page.close();
+  }
+
+  {
+    const {page} = await openPage(browser, pagePath, 'chromium', windows[2].viewport);
+    await page.click('#Button8');
+    const plain = await playFrameTimes(page, 240);
+    await page.close();
+    const {page: slowPage} = await openPage(browser, pagePath, 'chromium', windows[2].viewport);
+    await slowPage.click('#Button8');
+    await throttle(slowPage, Throttling);
+    const slow = await playFrameTimes(slowPage, 120);
+    await slowPage.close();
+    const line = (frames) => `${median(frames).toFixed(3)} ms, slowest tenth from ${slowestTenth(frames).toFixed(3)} ms, ` +
+                             `${frames.length} frames`;
+    console.log(`Web frame of the time view while it plays, ${windows[2].name}: ${line(plain)} (goal <= 2)`);
+    console.log(`Web frame of the time view while it plays, ${windows[2].name}, CPU throttled ${Throttling} x: ` +
+                `${line(slow)} (goal <= 8)`);
   }
 
   // The time of the first paint, from the start of the navigation; the

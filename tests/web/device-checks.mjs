@@ -76,29 +76,37 @@ const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every contro
   if (missed.length > 0) throw new Error(`taps missed: ${missed.join('; ')}`);
 }, c.viewport, {browsers: ['chromium']}]);
 
+// Each control of `selector` that is shown and usable, its own box or its
+// invisible hit area: smaller than 24 x 24 pixels, or a corner pixel of the
+// hit area (the centre of a control without one, whose corners may be
+// rounded) that reaches another control.
+export const hitAreaProblems = (page, selector = '.hit-area') => page.evaluate((targets) => {
+  const found = [];
+  for (const e of document.querySelectorAll(targets)) {
+    if (!e.checkVisibility() || e.closest('[inert]')) continue;
+    const box = e.getBoundingClientRect();
+    const reach = (name) => (e.classList.contains('hit-area') ? parseFloat(getComputedStyle(e).getPropertyValue(name)) : 0);
+    const area = {left: box.left - reach('--hit-left'), top: box.top - reach('--hit-top'),
+      right: box.right + reach('--hit-right'), bottom: box.bottom + reach('--hit-bottom')};
+    if (area.right - area.left < 24 || area.bottom - area.top < 24) found.push(`${e.id} only ${area.right - area.left} x ${area.bottom - area.top}`);
+    // The corner pixels; whole pixels, as browsers round a hit test's point.
+    const points = e.classList.contains('hit-area')
+      ? [[area.left, area.top], [area.right - 1, area.top], [area.left, area.bottom - 1], [area.right - 1, area.bottom - 1]]
+      : [[(area.left + area.right) / 2, (area.top + area.bottom) / 2]];
+    for (const [x, y] of points) {
+      const hit = document.elementFromPoint(x, y);
+      if (!hit || hit.closest('.control') !== e) found.push(`${e.id} at (${x}, ${y}) reaches ${hit?.closest('.control')?.id ?? hit?.tagName}`);
+    }
+  }
+  return found;
+}, selector);
+
 // Each corner pixel of every small control's hit area
 // reaches the control, at the layout's own size.
 const hitAreaCheck = ['small controls are reached within their invisible hit areas of 24 x 24 pixels', async (page) => {
   await page.click('#Button8');
   await page.waitForFunction(() => document.getElementById('Panel5').hidden);
-  const problems = await page.evaluate(() => {
-    const found = [];
-    for (const e of document.querySelectorAll('.hit-area')) {
-      if (!e.checkVisibility() || e.closest('[inert]')) continue;
-      const box = e.getBoundingClientRect();
-      const reach = (name) => parseFloat(getComputedStyle(e).getPropertyValue(name));
-      const area = {left: box.left - reach('--hit-left'), top: box.top - reach('--hit-top'),
-        right: box.right + reach('--hit-right'), bottom: box.bottom + reach('--hit-bottom')};
-      if (area.right - area.left < 24 || area.bottom - area.top < 24) found.push(`${e.id} only ${area.right - area.left} x ${area.bottom - area.top}`);
-      // The corner pixels; whole pixels, as browsers round a hit test's point.
-      for (const [x, y] of [[area.left, area.top], [area.right - 1, area.top], [area.left, area.bottom - 1],
-        [area.right - 1, area.bottom - 1]]) {
-        const hit = document.elementFromPoint(x, y);
-        if (!hit || hit.closest('.control') !== e) found.push(`${e.id} at (${x}, ${y}) reaches ${hit?.closest('.control')?.id ?? hit?.tagName}`);
-      }
-    }
-    return found;
-  });
+  const problems = await hitAreaProblems(page);
   if (problems.length > 0) throw new Error(problems.join('; '));
   // A finger that lands five pixels above the inclination slider's right arrow still steps it.
   const box = await (await page.$('#ScrollBar4')).boundingBox();
