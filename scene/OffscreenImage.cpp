@@ -29,7 +29,8 @@ OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour f
       blockShift_(BlockShiftFor(width_)),
       rowSource_(static_cast<std::size_t>(height_), nullptr),
       drawnBlocks_(static_cast<std::size_t>(height_), 0),
-      changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}) {}
+      changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}),
+      writtenBlocks_(static_cast<std::size_t>(height_), 0) {}
 
 std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
                                                      std::int32_t blockWidth) const {
@@ -39,6 +40,7 @@ std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
 void OffscreenImage::CopyTo(DrawingArea& area) {
     area.ShowCopy(*this);
     std::fill(changedBlocks_.begin(), changedBlocks_.end(), 0);
+    std::fill(writtenBlocks_.begin(), writtenBlocks_.end(), 0);
 }
 
 Colour OffscreenImage::Pixel(std::int32_t x, std::int32_t y) const {
@@ -63,12 +65,15 @@ void OffscreenImage::LineTo(std::int32_t x, std::int32_t y) {
     const std::size_t width = static_cast<std::size_t>(width_);
     Colour* pixels = pixels_.data();
     std::uint64_t* drawn = drawnBlocks_.data();
+    std::uint64_t* written = writtenBlocks_.data();
     const std::int32_t shift = blockShift_;
     ForEachClippedLinePixel(penX_, penY_, x, y, width_, height_,
                             [=](std::int32_t px, std::int32_t py) {
                                 const auto row = static_cast<std::size_t>(py);
                                 pixels[row * width + static_cast<std::size_t>(px)] = colour;
-                                drawn[row] |= std::uint64_t{1} << (px >> shift);
+                                const std::uint64_t block = std::uint64_t{1} << (px >> shift);
+                                drawn[row] |= block;
+                                written[row] |= block;
                             });
     penX_ = x;
     penY_ = y;
