@@ -31,6 +31,7 @@ class RecordingShell : public FormShell, public TimeViewShell {
     std::array<bool, WindowControlCount> Visible{};
     std::array<bool, WindowControlCount> Enabled{};
     std::array<std::string, WindowControlCount> Texts{};
+    std::array<int, WindowControlCount> TextWrites{};
     // The time view's: what screen readers are given, the rasters shown.
     std::array<std::string, WindowControlCount> ValueTexts{};
     std::array<std::string, WindowControlCount> AccessibleNames{};
@@ -74,6 +75,7 @@ class RecordingShell : public FormShell, public TimeViewShell {
     void SetText(ControlId control, std::string_view text) override {
         if (Design(control).Kind == ControlKind::Label) Log.push_back("text " + Name(control));
         Texts[control.Index] = text;
+        ++TextWrites[control.Index];
     }
     void SetVisible(ControlId control, bool visible) override {
         Log.push_back((visible ? "show " : "hide ") + Name(control));
