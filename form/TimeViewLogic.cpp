@@ -61,6 +61,7 @@ TimeViewLogic::TimeViewLogic(FormShell& shell, TimeViewShell& view, OrbitState& 
     readoutText_.reserve(TimingReadoutTextCapacity);
     shownReadout_.reserve(TimingReadoutTextCapacity);
     valueText_.reserve(64);
+    descriptionText_.reserve(512);
 }
 
 // --- The handler sequences ------------------------------------------------------
@@ -225,8 +226,8 @@ void TimeViewLogic::ShowTexts(const TimingPositions& positions, std::int32_t yea
     }
     if (describedWithin_ != timing.VelocitiesWithinErrors) {
         describedWithin_ = timing.VelocitiesWithinErrors;
-        view_.SetAccessibleText(ChartArea, texts_(ChartName),
-                                ChartDescriptionText(timing.VelocitiesWithinErrors, texts_));
+        WriteChartDescription(timing.VelocitiesWithinErrors, texts_, descriptionText_);
+        view_.SetAccessibleText(ChartArea, texts_(ChartName), descriptionText_);
     }
 }
 

@@ -120,6 +120,7 @@ class TimeViewLogic {
     std::string readoutText_;
     std::string shownReadout_;
     std::string valueText_;
+    std::string descriptionText_;
     // The values and the separator the boxes show; none at first.
     std::array<std::optional<std::int32_t>, 4> shownValues_{};
     std::string shownSeparator_;

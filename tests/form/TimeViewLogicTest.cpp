@@ -9,6 +9,7 @@
 #include <functional>
 #include <variant>
 
+#include "../support/HeapCount.h"
 #include "RecordingShell.h"
 #include "form/Announcements.h"
 #include "form/TimeViewAccess.h"
@@ -411,6 +412,39 @@ TEST(TimeViewLogic, AStepOfTheDateLeavesTheReadoutAndTheElements) {
         }
         std::sort(written.begin(), written.end());
         EXPECT_EQ(written, c.Written);
+        EXPECT_TRUE(window.Shell.Errors.empty());
+    }
+}
+
+// Once each kind of step has run, and the texts have grown to their
+// length, no step of a slider, no play frame and no rest allocates,
+// through Form1's logic as a front-end runs it, on the sky and on the
+// chart.
+TEST(TimeViewLogic, StepsAndFramesAllocateNothing) {
+    Window window;
+    window.AtTheTip();
+    window.Open();
+    double ms = 0.0;
+    const auto steps = [&](std::int32_t by) {
+        window.Move("PeriodSlider", TimingTipPositions.Period + by);
+        window.Move("PeriastronTimeSlider", TimingTipPositions.PeriastronTime + by);
+        window.Move("DistanceSlider", TimingTipPositions.Distance + by);
+        window.Logic.OnRest();
+        window.Move("YearSlider", 200000 + by);
+        window.Logic.Run(Handler::PlayClick);
+        for (int k = 0; k < 5; ++k) window.Logic.OnFrame(ms += 16.7);
+        window.Logic.Run(Handler::PlayClick);
+    };
+    for (const bool chart : {false, true}) {
+        SCOPED_TRACE(chart ? "the chart" : "the sky");
+        window.Shell.IsCheckedBox("ChartSwitch") = chart;
+        window.Logic.Run(Handler::ChartSwitchClick);
+        window.Shell.Logging = true;
+        steps(3);
+        window.Shell.Logging = false;
+        const long before = testing::HeapAllocations();
+        for (std::int32_t by = -2; by <= 2; ++by) steps(by);
+        EXPECT_EQ(testing::HeapAllocations(), before);
         EXPECT_TRUE(window.Shell.Errors.empty());
     }
 }
