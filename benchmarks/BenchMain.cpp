@@ -275,6 +275,14 @@ int main(int argc, char** argv) {
             timeStep->second / form1Step->second, timeCpu / 1000.0, form1Cpu / 1000.0,
             timeCpu / form1Cpu);
     }
+    const auto views = reporter.Counters.find("BM_TimeViewSliderToPaint/iterations:20");
+    if (views != reporter.Counters.end()) {
+        const double time = views->second["time_view_us"], first = views->second["first_view_us"];
+        std::printf(
+            "Slider change to painted scene in the time view / in the first view = %.0f us / %.0f "
+            "us = %.2f, the two in turns (goal <= 1.30)\n",
+            time, first, time / first);
+    }
     const auto frame = reporter.RealTimeNs.find("BM_TimeViewFrame");
     if (frame != reporter.RealTimeNs.end()) {
         std::printf("Animation frame of the time view = %.2f ms (goal <= 2 ms)\n",

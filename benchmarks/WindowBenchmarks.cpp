@@ -67,11 +67,6 @@ BENCHMARK(BM_SliderToPaint)->Iterations(SliderChanges)->Unit(benchmark::kMicrose
 constexpr int ReadoutBlocks = 20;
 constexpr int ReadoutBlockSteps = 50;
 
-double Median(std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
-
 void BM_SliderToPaintReadout(benchmark::State& run) {
     TForm1 form;
     // The layout's own size: drawn at the screen's scale.
@@ -113,8 +108,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
             return;
         }
     }
-    run.counters["with_readout_us"] = Median(with);
-    run.counters["without_readout_us"] = Median(without);
+    run.counters["with_readout_us"] = bench::Median(with);
+    run.counters["without_readout_us"] = bench::Median(without);
 }
 BENCHMARK(BM_SliderToPaintReadout)->Iterations(ReadoutBlocks)->Unit(benchmark::kMicrosecond);
 

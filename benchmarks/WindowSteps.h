@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
@@ -23,6 +25,12 @@ bool ProcessEventsUntil(Done done, std::chrono::milliseconds limit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
+}
+
+// The median of `times`, which it reorders.
+inline double Median(std::vector<double>& times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
 }
 
 // Opens Form1 as at start-up, leaves the info page and switches the observed

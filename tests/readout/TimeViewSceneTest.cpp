@@ -162,9 +162,9 @@ TEST(TimeViewScene, AStepOfTheDateDrawsWhatAWholeRedrawDraws) {
             whole.View.Redraw(whole.Second.Context, timing, year, whole.Chart);
             EXPECT_EQ(moving.View.NearestMeasurement(), whole.View.NearestMeasurement());
             ASSERT_EQ(copies.Kept, whole.Second.Window.Shown);
-            ASSERT_TRUE(std::equal(chart.Data(),
-                                   chart.Data() + velocity_chart::Width * velocity_chart::Height,
-                                   whole.Chart.Data()));
+            const PictureView moved = chart.View(), drawn = whole.Chart.View();
+            ASSERT_TRUE(
+                std::equal(moved.Pixels, moved.Pixels + moved.Stride * moved.Height, drawn.Pixels));
             const PixelPoint now = MapToPixel(
                 whole.Second.State,
                 DatedSkyPoint(MakeOrbitProjection(whole.Second.State), whole.Second.State,
