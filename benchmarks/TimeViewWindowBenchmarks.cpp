@@ -21,9 +21,7 @@
 namespace {
 
 using namespace stern;
-using bench::Clock;
 using bench::OpenProgram;
-using bench::ProcessEventsUntil;
 
 // The two views take turns in blocks, so that a change of the machine's
 // load falls on both alike; the first step after each change of view is
@@ -60,20 +58,8 @@ void BM_TimeViewSliderToPaint(benchmark::State& run) {
     std::vector<double> first, time;
     first.reserve(std::size_t{ViewBlocks} * ViewBlockSteps);
     time.reserve(std::size_t{ViewBlocks} * ViewBlockSteps);
-    const auto step = [&](QScrollBar* slider, int start, std::vector<double>* times) {
-        painted = false;
-        const auto begin = Clock::now();
-        slider->setValue(slider->value() == start ? start + 1 : start);
-        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
-        if (times)
-            times->push_back(
-                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-        return true;
-    };
     const auto block = [&](QScrollBar* slider, int start, std::vector<double>& times) {
-        bool ok = step(slider, start, nullptr);
-        for (int k = 0; ok && k < ViewBlockSteps; ++k) ok = step(slider, start, &times);
-        return ok;
+        return bench::TimedSteps(*slider, start, painted, ViewBlockSteps, times);
     };
     for (auto _ : run) {
         bool ok = block(form1Slider, form1Start, first);

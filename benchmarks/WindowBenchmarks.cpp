@@ -82,20 +82,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
     without.reserve(std::size_t{ReadoutBlocks} * ReadoutBlockSteps);
     QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
-    const auto step = [&](std::vector<double>* times) {
-        painted = false;
-        const auto begin = Clock::now();
-        slider->setValue(slider->value() == start ? start + 1 : start);
-        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
-        if (times)
-            times->push_back(
-                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-        return true;
-    };
     const auto block = [&](std::vector<double>& times) {
-        bool ok = step(nullptr);
-        for (int k = 0; ok && k < ReadoutBlockSteps; ++k) ok = step(&times);
-        return ok;
+        return bench::TimedSteps(*slider, start, painted, ReadoutBlockSteps, times);
     };
     for (auto _ : run) {
         bool ok = block(with);
