@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "benchmarks/Median.h"
 #include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
@@ -44,12 +44,6 @@ inline bool TimedSteps(QScrollBar& slider, int start, bool& painted, int steps,
                 std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
     }
     return true;
-}
-
-// The median of `times`, which it reorders.
-inline double Median(std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-    return times[times.size() / 2];
 }
 
 // Opens Form1 as at start-up, leaves the info page and switches the observed
