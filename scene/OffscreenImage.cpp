@@ -28,9 +28,9 @@ OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour f
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
       blockShift_(BlockShiftFor(width_)),
       rowSource_(static_cast<std::size_t>(height_), nullptr),
+      drawnBeforeCopy_(static_cast<std::size_t>(height_), 0),
       drawnBlocks_(static_cast<std::size_t>(height_), 0),
-      changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}),
-      writtenBlocks_(static_cast<std::size_t>(height_), 0) {}
+      changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}) {}
 
 std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
                                                      std::int32_t blockWidth) const {
@@ -40,7 +40,10 @@ std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
 void OffscreenImage::CopyTo(DrawingArea& area) {
     area.ShowCopy(*this);
     std::fill(changedBlocks_.begin(), changedBlocks_.end(), 0);
-    std::fill(writtenBlocks_.begin(), writtenBlocks_.end(), 0);
+    for (std::size_t row = 0; row < drawnBlocks_.size(); ++row) {
+        drawnBeforeCopy_[row] |= drawnBlocks_[row];
+        drawnBlocks_[row] = 0;
+    }
 }
 
 Colour OffscreenImage::Pixel(std::int32_t x, std::int32_t y) const {
@@ -65,15 +68,12 @@ void OffscreenImage::LineTo(std::int32_t x, std::int32_t y) {
     const std::size_t width = static_cast<std::size_t>(width_);
     Colour* pixels = pixels_.data();
     std::uint64_t* drawn = drawnBlocks_.data();
-    std::uint64_t* written = writtenBlocks_.data();
     const std::int32_t shift = blockShift_;
     ForEachClippedLinePixel(penX_, penY_, x, y, width_, height_,
                             [=](std::int32_t px, std::int32_t py) {
                                 const auto row = static_cast<std::size_t>(py);
                                 pixels[row * width + static_cast<std::size_t>(px)] = colour;
-                                const std::uint64_t block = std::uint64_t{1} << (px >> shift);
-                                drawn[row] |= block;
-                                written[row] |= block;
+                                drawn[row] |= std::uint64_t{1} << (px >> shift);
                             });
     penX_ = x;
     penY_ = y;
@@ -94,7 +94,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
         if (wholeRows && rowSource_[row] == source) {
             // The row holds this picture row but for the blocks drawn since:
             // copy those, a run of neighbouring blocks at a time.
-            const std::uint64_t blocks = drawnBlocks_[row];
+            const std::uint64_t blocks = drawnBeforeCopy_[row] | drawnBlocks_[row];
             changedBlocks_[row] |= blocks;
             for (const BlockRun run : BlockRuns(blocks)) {
                 const std::size_t from = static_cast<std::size_t>(run.First) << blockShift_;
@@ -107,6 +107,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
             rowSource_[row] = wholeRows ? source : nullptr;
             changedBlocks_[row] = ~std::uint64_t{0};
         }
+        drawnBeforeCopy_[row] = 0;
         drawnBlocks_[row] = 0;
     }
 }

@@ -76,7 +76,7 @@ class OffscreenImage {
     std::int32_t BlockShift() const { return blockShift_; }
     std::uint64_t BlocksChangedSinceCopy(std::int32_t y) const {
         const auto row = static_cast<std::size_t>(y);
-        return changedBlocks_[row] | writtenBlocks_[row];
+        return changedBlocks_[row] | drawnBlocks_[row];
     }
     // The same as blocks of `blockWidth` pixels (ChangeBlockWidth), the
     // candidates of CopyChangedBlocks.
@@ -85,9 +85,7 @@ class OffscreenImage {
   private:
     // Notes that pixel (x, y), inside the raster, is written over.
     void MarkDrawn(std::int32_t x, std::int32_t y) {
-        const std::uint64_t block = std::uint64_t{1} << (x >> blockShift_);
-        drawnBlocks_[static_cast<std::size_t>(y)] |= block;
-        writtenBlocks_[static_cast<std::size_t>(y)] |= block;
+        drawnBlocks_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << (x >> blockShift_);
     }
 
     std::int32_t width_;
@@ -95,16 +93,18 @@ class OffscreenImage {
     std::vector<Colour> pixels_;
     // Per row: the picture row a full-width Draw last copied there (null
     // where none did, or a narrower picture came since), and one bit per
-    // block of 2^blockShift_ pixels that SetPixel or LineTo wrote since.
+    // block of 2^blockShift_ pixels that SetPixel or LineTo wrote since,
+    // split at the last CopyTo: those written before it and those after.
+    // A Draw restores both; a copy need compare only the later, so that a
+    // copy after a small change compares that change's blocks, not all that
+    // was drawn since the last Draw.
     std::int32_t blockShift_;
     std::vector<const Colour*> rowSource_;
+    std::vector<std::uint64_t> drawnBeforeCopy_;
     std::vector<std::uint64_t> drawnBlocks_;
-    // Per row: the blocks a Draw wrote since the last CopyTo, and those
-    // SetPixel or LineTo wrote since: together every block written since,
-    // so that a copy after a small change compares only its blocks, not
-    // all that was drawn since the last Draw.
+    // Per row: the blocks a Draw wrote since the last CopyTo; with the
+    // drawn blocks, every block written since.
     std::vector<std::uint64_t> changedBlocks_;
-    std::vector<std::uint64_t> writtenBlocks_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
 };
