@@ -515,6 +515,9 @@ void WebShell::FitToWindow() {
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
     if (devicePixels != watchedRatio_) {
+        // The browser's zoom keeps the focused control in view as the
+        // program's does; the first fit has none.
+        const bool zoomed = watchedRatio_ > 0.0;
         watchedRatio_ = devicePixels;
         val query = window.call<val>("matchMedia",
                                      "(resolution: " + std::to_string(devicePixels) + "dppx)");
@@ -522,6 +525,7 @@ void WebShell::FitToWindow() {
         hub_.Unlisten(ratioListener_);
         ratioListener_ = hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
+        if (zoomed) ShowFocused();
     }
 }
 
@@ -561,16 +565,30 @@ void WebShell::Zoom(int percent) {
 }
 
 void WebShell::ShowFocused() {
-    // The least scroll that shows the focused control whole, as the
-    // desktop's view moves; a browser's own scroll to the focus may leave
-    // it half shown.
+    // The desktop's rule: the least scroll that shows the focused control
+    // with room for its ring, or its start where it is larger than the
+    // view. The browser's own scroll to the focus may leave it half shown,
+    // or show a long slider's end only.
     const val focused = Document()["activeElement"];
-    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == Document()["body"])
-        return;
-    val nearest = val::object();
-    nearest.set("block", std::string("nearest"));
-    nearest.set("inline", std::string("nearest"));
-    focused.call<void>("scrollIntoView", nearest);
+    val body = Document()["body"];
+    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == body) return;
+    const val shown = focused.call<val>("getBoundingClientRect");
+    const val layout = form_.call<val>("getBoundingClientRect");
+    const double scale = layout["width"].as<double>() / layoutWidth_;
+    if (!(scale > 0.0)) return;
+    const auto pan = [&](const char* scroll, const char* client, const char* near, const char* far,
+                         int extent) {
+        const double view = body[client].as<double>() / scale;
+        if (view >= extent) return;
+        const double corner = layout[near].as<double>();
+        const int origin =
+            PanToShow(view, extent, static_cast<int>(std::lround(corner / scale)),
+                      static_cast<int>(std::floor((shown[near].as<double>() - corner) / scale)),
+                      static_cast<int>(std::ceil((shown[far].as<double>() - corner) / scale)));
+        body.set(scroll, body[scroll].as<double>() + corner - origin * scale);
+    };
+    pan("scrollLeft", "clientWidth", "left", "right", layoutWidth_);
+    pan("scrollTop", "clientHeight", "top", "bottom", layoutHeight_);
 }
 
 void WebShell::ShowTurnHint(bool shown) {
