@@ -410,48 +410,50 @@ void WebShell::Say(std::string_view words) {
 // --- Fitting texts and the page -------------------------------------------------
 
 void WebShell::FitTexts() {
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
+        FitText(ControlId{static_cast<std::uint8_t>(k)});
+}
+
+void WebShell::FitText(ControlId id) {
     // The stand-in font scaled continuously by the shared rule, measured
     // with the letter and word spacing the user's style sheet may set.
-    val canvas = CreateElement("canvas");
-    val measure = canvas.call<val>("getContext", std::string("2d"));
-    val window = val::global("window");
+    const std::vector<std::string> texts = TextsToFit(id, *texts_);
+    // A label's lines, as the user's line height may set them, and a text
+    // to fit: the Greek letters have only the first.
+    if (texts.empty() && Design(id).Kind != ControlKind::Label) return;
+    if (textMeasure_.isUndefined())
+        textMeasure_ = CreateElement("canvas").call<val>("getContext", std::string("2d"));
     const auto spacing = [](const val& style, const char* property) {
         const std::string value = style[property].as<std::string>();
         return value == "normal" ? std::string("0px") : value;
     };
-    for (std::size_t k = 0; k < WindowControlCount; ++k) {
-        const ControlId id{static_cast<std::uint8_t>(k)};
-        const std::vector<std::string> texts = TextsToFit(id, *texts_);
-        // A label's lines, as the user's line height may set them, and a
-        // text to fit: the Greek letters have only the first.
-        if (texts.empty() && Design(id).Kind != ControlKind::Label) continue;
-        val text = Element(id).call<val>("querySelector", std::string("span"));
-        const val style = window.call<val>("getComputedStyle", text);
-        double stretch = 1.0;
-        if (!texts.empty()) {
-            measure.set("font", CssFont(EffectiveFont(id)));
-            measure.set("letterSpacing", spacing(style, "letterSpacing"));
-            measure.set("wordSpacing", spacing(style, "wordSpacing"));
-            double widest = 0.0;
-            for (std::string_view line : texts) {
-                widest = std::max(
-                    widest, measure.call<val>("measureText", Str(line))["width"].as<double>());
-            }
-            if (widest <= 0.0) continue;
-            const std::string_view words = WordsBeforeLetter(id, texts.front());
-            const double before =
-                words.empty() ? 0.0
-                              : measure.call<val>("measureText", Str(words))["width"].as<double>();
-            stretch = FitStretch(widest, TextRoom(id), before, RoomBeforeLetter(id));
+    val text = Element(id).call<val>("querySelector", std::string("span"));
+    const val style = val::global("window").call<val>("getComputedStyle", text);
+    double stretch = 1.0;
+    if (!texts.empty()) {
+        textMeasure_.set("font", CssFont(EffectiveFont(id)));
+        textMeasure_.set("letterSpacing", spacing(style, "letterSpacing"));
+        textMeasure_.set("wordSpacing", spacing(style, "wordSpacing"));
+        double widest = 0.0;
+        for (std::string_view line : texts) {
+            widest = std::max(
+                widest, textMeasure_.call<val>("measureText", Str(line))["width"].as<double>());
         }
-        // Lines taller than the label are flattened into it.
-        const double flatten = FitHeight(text["offsetHeight"].as<int>(), Design(id).Place.Height);
-        if (texts.empty() && flatten >= 1.0) continue;
-        SetStyle(text, "transform",
-                 flatten < 1.0
-                     ? "scale(" + std::to_string(stretch) + ", " + std::to_string(flatten) + ")"
-                     : "scaleX(" + std::to_string(stretch) + ")");
+        if (widest <= 0.0) return;
+        const std::string_view words = WordsBeforeLetter(id, texts.front());
+        const double before =
+            words.empty() ? 0.0
+                          : textMeasure_.call<val>("measureText", Str(words))["width"].as<double>();
+        stretch = FitStretch(widest, TextRoom(id), before, RoomBeforeLetter(id));
     }
+    // Lines taller than their room are flattened into it; a hidden label's
+    // have no height until it shows (SetVisible fits them again then).
+    const double flatten = FitHeight(text["offsetHeight"].as<int>(), TextHeightRoom(id));
+    if (texts.empty() && flatten >= 1.0) return;
+    SetStyle(text, "transform",
+             flatten < 1.0
+                 ? "scale(" + std::to_string(stretch) + ", " + std::to_string(flatten) + ")"
+                 : "scaleX(" + std::to_string(stretch) + ")");
 }
 
 void WebShell::FitToWindow() {
