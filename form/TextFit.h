@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 #include "form/Form1Layout.h"
+#include "form/TouchTargets.h"
 
 namespace stern {
 
@@ -90,24 +90,12 @@ inline int FitStretchPercent(double widest, int room, double beforeLetter = 0.0,
 // readout's lines.
 inline constexpr ControlId TipPanelId = IdOf("Panel6");
 
-// A control's place in the window's layout.
-constexpr Bounds PlaceInWindow(ControlId id) {
-    Bounds place = Design(id).Place;
-    for (std::optional<ControlId> parent = FindControl(Design(id).Parent);
-         parent && Design(*parent).Kind != ControlKind::Form;
-         parent = FindControl(Design(*parent).Parent)) {
-        place.Left += Design(*parent).Place.Left;
-        place.Top += Design(*parent).Place.Top;
-    }
-    return place;
-}
-
 // The height a label's lines have: the label's own, but where the tip panel
 // opens over its lower part (the readout's), only down to the panel's top
 // edge, so that lines the user's line height sets taller stay uncovered
 // beside the values the tip gives.
-constexpr int TextHeightRoom(ControlId id) {
-    const Bounds place = PlaceInWindow(id), tip = PlaceInWindow(TipPanelId);
+inline int TextHeightRoom(ControlId id) {
+    const Bounds place = WindowPlace(id), tip = WindowPlace(TipPanelId);
     const bool under = id.Index < TipPanelId.Index && place.Left < tip.Left + tip.Width &&
                        tip.Left < place.Left + place.Width && place.Top < tip.Top &&
                        tip.Top < place.Top + place.Height;
