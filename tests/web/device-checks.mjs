@@ -85,8 +85,7 @@ const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every contro
     if (await page.evaluate(() => document.getElementById('TurnHint').checkVisibility())) throw new Error('the hint stays');
   }
   await checkView(page);
-  // The time view, fitted by the same rule, opened by its opener's click,
-  // which the opener takes shown or not.
+  // The time view, fitted by the same rule.
   await page.evaluate(() => document.getElementById('TimeViewButton').click());
   await page.waitForFunction(() => document.getElementById('TimeView').checkVisibility());
   await checkView(page);

@@ -86,8 +86,7 @@ const keyCheck = ['Ctrl +, Ctrl -, Ctrl 0 and Ctrl with the wheel step the progr
 
 // The views the keyboard walks magnified, each with the element that is
 // magnified and the controls the keyboard reaches there at least: the
-// first view, and the time view, fitted by the same rule and opened by its
-// opener's click, which the opener takes shown or not.
+// first view, and the time view, fitted by the same rule.
 const views = [
   {name: 'the program', id: 'Form1', least: 15, open: async () => {}},
   {name: 'the time view', id: 'TimeView', least: 13, open: async (page) => {
