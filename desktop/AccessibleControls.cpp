@@ -2,6 +2,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -48,6 +49,81 @@ class SliderAccessible final : public QAccessibleWidget {
         }
         return QAccessibleWidget::text(t);
     }
+};
+
+// A value box as read-only text that a screen reader reads whole. Qt's own
+// interface of a line edit reports each run of text attributes as empty,
+// ending where it starts; Orca joins those runs into one that ends a
+// character early and says "0,60" for the shown "0,602". Here the one run
+// without attributes spans the whole text.
+class ValueBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit ValueBoxAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Box()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !Box()->hasSelectedText()) return;
+        *startOffset = Box()->selectionStart();
+        *endOffset = Box()->selectionEnd();
+    }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int index) override {
+        if (index == 0) Box()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0) Box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset < 0 || startOffset > endOffset) return {};
+        return Box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        *startOffset = 0;
+        *endOffset = offset >= 0 && offset < count ? count : 0;
+        return {};
+    }
+    // The box shows its text from the first character (DesktopShell), left
+    // aligned in its contents; mouse review and flat review ask for these.
+    QRect characterRect(int offset) const override {
+        const QString shown = Box()->text();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics metrics(Box()->font());
+        const QRect contents = Box()->contentsRect();
+        const QRect character(contents.left() + metrics.horizontalAdvance(shown.left(offset)),
+                              contents.top() + (contents.height() - metrics.height()) / 2,
+                              metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return {Box()->mapToGlobal(character.topLeft()), character.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+
+  private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // The announcer's words as a notification of the window.
@@ -111,6 +187,7 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     // Every scroll bar of Form1 is a slider. A slider is asked for its
     // interface when its start position is set, before it has its name.
     if (auto* slider = qobject_cast<QScrollBar*>(object)) return new SliderAccessible(slider);
+    if (auto* box = qobject_cast<QLineEdit*>(object)) return new ValueBoxAccessible(box);
     if (!object || !object->isWidgetType()) return nullptr;
     const std::optional<ControlId> id = ControlOf(object);
     if (id && Design(*id).Kind == ControlKind::Panel)

@@ -18,6 +18,11 @@ class Said:
     words: str
 
 
+class InOrder(list):
+    """Words that must be said one after the other, each after the one
+    before it: a value box's value after its name, not a piece of it."""
+
+
 @dataclass
 class Step:
     what: str
@@ -44,7 +49,7 @@ CHECKED, UNCHECKED = Said("ausgewählt"), Said("nicht ausgewählt")
 
 
 def box(label, value):
-    return [Text(label), Text(VALUE), Said(value)]
+    return InOrder([Text(label), Text(VALUE), Said(value)])
 
 
 def zero(label):
@@ -95,7 +100,7 @@ WALK = [
     Step("S2 on: the readout appears", ("space",), [CHECKED, Text(READOUT), Said("mas")],
          quiet=1.5),
     Step("back to Ω to zero", ("shift+Tab", "shift+Tab"), [Text(NODE), Text(ZERO)]),
-    Step("back to Ω's value box", ("shift+Tab",), [Text(NODE)]),
+    Step("back to Ω's value box", ("shift+Tab",), box(NODE, "-90")),
     Step("back to Ω", ("shift+Tab",), [Text(NODE), Said("-90")]),
     # One step from -90 changes the deviation's words (98 to 99 mas), so
     # the readout must follow once the slider has rested; the next step
