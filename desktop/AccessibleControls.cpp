@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -150,14 +151,16 @@ class NotificationAccessible final : public QAccessibleObject {
 
 bool IsCaptionFragment(const QObject* object) {
     const std::optional<ControlId> id = object ? ControlOf(object) : std::nullopt;
-    return id && std::find(CaptionFragments.begin(), CaptionFragments.end(), *id) !=
-                     CaptionFragments.end();
+    const auto among = [&id](const auto& labels) {
+        return std::find(labels.begin(), labels.end(), *id) != labels.end();
+    };
+    return id && (among(CaptionFragments) || among(TimeViewCaptionLabels));
 }
 
-// A panel as a group named by its caption. The pieces of a slider's caption
-// are left out of its children: the slider's name says the whole caption,
-// and Orca would read a piece as a label that names nothing when the focus
-// enters the panel.
+// A panel as a group named by its caption. The pieces of a slider's caption,
+// and the time view's labels that its names repeat, are left out of its
+// children: the slider's name says the whole caption, and Orca would read a
+// piece as a label that names nothing when the focus enters the panel.
 class PanelAccessible final : public QAccessibleWidget {
   public:
     explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
@@ -199,11 +202,44 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+bool IsTextEvent(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QAccessible::UpdateHandler platformHandler = nullptr;
+
+// The text events of a value box reach a screen reader only while the box
+// has the focus. The boxes change with every step of a slider, and the
+// year's box with every frame of the play, where Orca, which reads no
+// change of a box without the focus, falls seconds behind going through
+// them and says the date when the time stops only much later. Their values
+// are said through the sliders' announcements instead.
+void ForwardEvent(QAccessibleEvent* event) {
+    const auto* box = qobject_cast<const QLineEdit*>(event->object());
+    if (box && !box->hasFocus() && IsTextEvent(event->type())) return;
+    if (platformHandler) return platformHandler(event);
+    // Without a handler of its own, Qt hands the event to the platform's
+    // screen-reader bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ForwardEvent);
+}
+
 }  // namespace
 
 void InstallAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(Form1Accessible);
+        platformHandler = QAccessible::installUpdateHandler(ForwardEvent);
         return true;
     }();
     (void)installed;
