@@ -174,7 +174,10 @@ def main():
                     return missing_phrases(words(" ".join(heard)), phrases,
                                            isinstance(step.expected, InOrder))
 
-                session.keys(*step.keys)
+                again = session.keys(*step.keys)
+                if again:
+                    print(f"AGAIN  {step.what}: Orca said nothing at all after "
+                          + ", ".join(again) + ", which was pressed once more")
                 session.settle(quiet=step.quiet, longest=45.0 if not step.keys else 8.0,
                                done=lambda heard: not missing(heard))
                 heard = session.heard()
