@@ -81,13 +81,7 @@ std::array<TipValue, 3> TimeViewTipValues(const Catalogue& texts) {
 }
 
 std::string TimeViewTipText(const Catalogue& texts) {
-    std::string text(texts(texts_::TipRequest));
-    const char* separator = " ";
-    for (const TipValue& value : TimeViewTipValues(texts)) {
-        text += separator + value.Name + " = " + value.Value;
-        separator = ", ";
-    }
-    return text;
+    return std::string(texts(texts_::TipRequest)) + ' ' + JoinTipValues(TimeViewTipValues(texts));
 }
 
 }  // namespace stern

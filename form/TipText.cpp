@@ -14,15 +14,19 @@ std::array<TipValue, 4> TipValues(const Catalogue& texts) {
              {"Ω", values.NodeAngle + "°"}}};
 }
 
-std::string TipText(const Catalogue& texts) {
-    std::string text =
-        std::string(texts(TipRequestLines[0])) + ' ' + std::string(texts(TipRequestLines[1])) + ' ';
+std::string JoinTipValues(std::span<const TipValue> values) {
+    std::string text;
     const char* separator = "";
-    for (const TipValue& value : TipValues(texts)) {
+    for (const TipValue& value : values) {
         text += separator + value.Name + " = " + value.Value;
         separator = ", ";
     }
     return text;
+}
+
+std::string TipText(const Catalogue& texts) {
+    return std::string(texts(TipRequestLines[0])) + ' ' + std::string(texts(TipRequestLines[1])) +
+           ' ' + JoinTipValues(TipValues(texts));
 }
 
 }  // namespace stern

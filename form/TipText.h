@@ -4,6 +4,7 @@
 // those the value boxes show at the solution's slider positions.
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "form/Catalogue.h"
@@ -27,6 +28,9 @@ struct TipValue {
 // show them, with the separator of the language of `texts`. The tip gives no
 // value for the semi-major axis.
 std::array<TipValue, 4> TipValues(const Catalogue& texts = SourceCatalogue());
+
+// "name = value" pairs joined by commas, as both tips read them aloud.
+std::string JoinTipValues(std::span<const TipValue> values);
 
 // The whole tip on one line, for screen readers.
 std::string TipText(const Catalogue& texts = SourceCatalogue());
