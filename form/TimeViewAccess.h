@@ -41,6 +41,14 @@ inline constexpr std::array TimeViewSliderValueBoxes{
     SliderValueBox{IdOf("DistanceSlider"), IdOf("DistanceBox")},
     SliderValueBox{IdOf("YearSlider"), IdOf("YearBox")}};
 
+// The labels whose words a screen reader hears already in the names: the
+// heading repeats the view's, each slider's label its slider's. As Form1's
+// caption pieces, they are skipped, else Orca reads them all as labels
+// that name nothing when the focus enters their panel.
+inline constexpr std::array TimeViewCaptionLabels{IdOf("TimeHeading"), IdOf("PeriodLabel"),
+                                                  IdOf("PeriastronTimeLabel"),
+                                                  IdOf("DistanceLabel"), IdOf("YearLabel")};
+
 // What a screen reader says for the view's controls whose words do not
 // change, in the language of `texts`; the play button's and the chart's
 // follow the state and are set by the logic (TimeViewShell).
