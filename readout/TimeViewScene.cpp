@@ -8,6 +8,23 @@
 
 namespace stern {
 
+namespace {
+
+// Form1's controls with the time view's switches.
+class SkyControls final : public SceneControls {
+  public:
+    explicit SkyControls(SceneControls& form1) : form1_(form1) {}
+    SliderPositions ReadSliders() const override { return form1_.ReadSliders(); }
+    DisplaySwitches ReadSwitches() const override { return TimeSkySwitches; }
+    std::string DecimalSeparator() const override { return form1_.DecimalSeparator(); }
+    void ShowValueTexts(const ValueTexts& texts) override { form1_.ShowValueTexts(texts); }
+
+  private:
+    SceneControls& form1_;
+};
+
+}  // namespace
+
 std::size_t NearestMeasurement(double year) {
     const auto astrometry = MeasuredAstrometry();
     std::size_t nearest = 0;
@@ -42,7 +59,9 @@ void TimeViewScene::UpdateReadout(const OrbitState& state, const OrbitTiming& ti
 }
 
 void TimeViewScene::RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year) {
-    DrawScene(scene);
+    SkyControls controls(scene.Controls);
+    SceneContext sky{scene.State, scene.Image, scene.Pictures, controls, scene.Area};
+    DrawScene(sky);
     const OrbitState& state = scene.State;
     for (std::size_t k = 0; k < dated_.size(); ++k)
         dated_[k] = MapToPixel(state, readout_.DatedPoints()[k]);
