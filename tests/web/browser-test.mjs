@@ -33,6 +33,7 @@ import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './r
 import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {timeViewCanvasChecks} from './timeview-canvas-checks.mjs';
 import {timeViewChecks} from './timeview-checks.mjs';
 import {tipReadoutChecks} from './tip-readout-checks.mjs';
 import {turnHintChecks} from './turn-hint-checks.mjs';
@@ -480,7 +481,8 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
   ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
-  ...languageChecks, ...listenerChecks, ...zoomChecks, ...tipReadoutChecks, ...timeViewChecks];
+  ...languageChecks, ...listenerChecks, ...zoomChecks, ...tipReadoutChecks, ...timeViewChecks,
+  ...timeViewCanvasChecks];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
