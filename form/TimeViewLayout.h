@@ -26,7 +26,7 @@
 namespace stern {
 
 // Whether Form1 shows the control that opens the time view.
-inline constexpr bool TimeViewOpenerShown = false;
+inline constexpr bool TimeViewOpenerShown = true;
 
 // The widest texts of the time view's value boxes: the period, the time of
 // periastron, the distance and the date, in hundredths.
