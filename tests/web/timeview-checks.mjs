@@ -163,10 +163,11 @@ export const timeViewChecks = [
       groups: [...document.querySelectorAll('#TimeView [role=group], #TimeView[role=group]')].map((e) => e.id),
     }));
     // Panel by panel, as a document can hold them: the side panel with its
-    // tip, then the year control, then the help page's button.
+    // tip, then the year control and the chart's switch, then the help
+    // page's button.
     const order = ['PeriodSlider', 'PeriodBox', 'PeriastronTimeSlider', 'PeriastronTimeBox', 'DistanceSlider', 'DistanceBox',
-      'ChartSwitch', 'TimeTipButton', 'TimeHelpButton', 'BackButton', 'TimeTipCloseButton', 'PlayButton', 'YearSlider',
-      'YearBox', 'TimeHelpCloseButton'];
+      'TimeTipButton', 'TimeHelpButton', 'BackButton', 'TimeTipCloseButton', 'PlayButton', 'YearSlider', 'YearBox',
+      'ChartSwitch', 'TimeHelpCloseButton'];
     if (found.order.join(', ') !== order.join(', ')) throw new Error(`document order ${found.order.join(', ')}`);
     if (found.groups.length !== 7) throw new Error(`groups ${found.groups.join(', ')}`);
   }],
