@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "TableGeometry.h"
 #include "form/Form1Access.h"
 #include "form/Form1Layout.h"
 #include "form/InfoText.h"
@@ -16,7 +17,10 @@
 namespace stern {
 namespace {
 
-ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; }
+using testing::Focusable;
+using testing::IdAt;
+using testing::Inside;
+using testing::Overlap;
 
 // The control's place in the window's client area.
 Bounds InWindow(ControlId id) {
@@ -27,21 +31,6 @@ Bounds InWindow(ControlId id) {
         place.Top += Design(*parent).Place.Top;
     }
     return place;
-}
-
-bool Inside(const Bounds& inner, const Bounds& outer) {
-    return inner.Left >= 0 && inner.Top >= 0 && inner.Left + inner.Width <= outer.Width &&
-           inner.Top + inner.Height <= outer.Height;
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-           b.Top < a.Top + a.Height;
-}
-
-bool Focusable(ControlKind kind) {
-    return kind == ControlKind::Slider || kind == ControlKind::ValueBox ||
-           kind == ControlKind::Button || kind == ControlKind::CheckBox;
 }
 
 TEST(Form1Layout, NamesAreUniqueAndParentsComeFirst) {

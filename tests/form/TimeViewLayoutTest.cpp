@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "TableGeometry.h"
 #include "form/LayoutFit.h"
 #include "form/TimeViewAccess.h"
 #include "form/TouchTargets.h"
@@ -14,31 +15,13 @@
 namespace stern {
 namespace {
 
-ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; }
+using testing::Focusable;
+using testing::IdAt;
+using testing::Inside;
+using testing::Overlap;
+using testing::Within;
 
 constexpr std::size_t FirstTimeViewRow = ControlCount;
-
-bool Inside(const Bounds& inner, const Bounds& outer) {
-    return inner.Left >= 0 && inner.Top >= 0 && inner.Left + inner.Width <= outer.Width &&
-           inner.Top + inner.Height <= outer.Height;
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-           b.Top < a.Top + a.Height;
-}
-
-bool Focusable(ControlKind kind) {
-    return kind == ControlKind::Slider || kind == ControlKind::ValueBox ||
-           kind == ControlKind::Button || kind == ControlKind::CheckBox;
-}
-
-bool Within(ControlId control, ControlId ancestor) {
-    for (std::optional<ControlId> c = control; c; c = ParentOf(*c)) {
-        if (*c == ancestor) return true;
-    }
-    return false;
-}
 
 TEST(TimeViewLayout, FollowsForm1sRowsWithNamesOfItsOwnAndParentsFirst) {
     EXPECT_EQ(IdOf("TimeViewButton").Index, FirstTimeViewRow);

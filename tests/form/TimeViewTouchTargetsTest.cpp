@@ -5,40 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingShell.h"
+#include "TableGeometry.h"
 #include "form/TouchTargets.h"
 
 namespace stern {
 namespace {
 
+using testing::Contains;
+using testing::HitArea;
+using testing::IdAt;
+using testing::Overlap;
+using testing::Usable;
+
 using testing::RecordingShell;
-
-ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; }
-
-Bounds HitArea(ControlId id) {
-    const Bounds place = WindowPlace(id);
-    const HitMargins m = HitMarginsOf(id);
-    return {place.Left - m.Left, place.Top - m.Top, place.Width + m.Left + m.Right,
-            place.Height + m.Top + m.Bottom};
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-           b.Top < a.Top + a.Height;
-}
-
-bool Contains(const Bounds& outer, const Bounds& inner) {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top &&
-           inner.Left + inner.Width <= outer.Left + outer.Width &&
-           inner.Top + inner.Height <= outer.Top + outer.Height;
-}
-
-bool Usable(const RecordingShell& shell, ControlId id) {
-    for (std::optional<ControlId> c = id; c; c = ParentOf(*c)) {
-        if (!shell.Visible[c->Index] || !shell.Enabled[c->Index]) return false;
-    }
-    return true;
-}
 
 TEST(TimeViewHitMargins, EveryTargetAtLeast24AroundItsControl) {
     for (std::size_t k = ControlCount; k < WindowControlCount; ++k) {

@@ -9,42 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "RecordingShell.h"
+#include "TableGeometry.h"
 #include "form/Form1Access.h"
 #include "form/TouchTargets.h"
 
 namespace stern {
 namespace {
 
+using testing::Contains;
+using testing::HitArea;
+using testing::IdAt;
+using testing::Overlap;
+using testing::Usable;
+
 using testing::RecordingShell;
-
-ControlId IdAt(std::size_t k) { return ControlId{static_cast<std::uint8_t>(k)}; }
-
-Bounds HitArea(ControlId id) {
-    const Bounds place = WindowPlace(id);
-    const HitMargins m = Form1HitMargins()[id.Index];
-    return {place.Left - m.Left, place.Top - m.Top, place.Width + m.Left + m.Right,
-            place.Height + m.Top + m.Bottom};
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-           b.Top < a.Top + a.Height;
-}
-
-bool Contains(const Bounds& outer, const Bounds& inner) {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top &&
-           inner.Left + inner.Width <= outer.Left + outer.Width &&
-           inner.Top + inner.Height <= outer.Top + outer.Height;
-}
-
-// Usable: shown and enabled, as are all the panels it lies in.
-bool Usable(const RecordingShell& shell, ControlId id) {
-    for (std::optional<ControlId> c = id; c; c = ParentOf(*c)) {
-        if (!shell.Visible[c->Index] || !shell.Enabled[c->Index]) return false;
-    }
-    return true;
-}
 
 // The states of the window with different controls usable: the info page
 // at start, the work area after "zum Programm", the tip panel open.
