@@ -152,7 +152,7 @@ inline constexpr std::array TimeViewControls{
     ControlDesign{.Name = "TimeTipImage", .Kind = Picture, .Parent = "TimeTipPanel", .Place = {27, 16, 159, 174},
                   .Picture = BuiltInPicture::TimeTip},
     ControlDesign{.Name = "TimeTipCloseButton", .Kind = Button, .Parent = "TimeTipPanel",
-                  .Place = {40, 300, 129, 25}, .Caption = N_("Tipp schließen"),
+                  .Place = {40, 206, 129, 25}, .Caption = N_("Tipp schließen"),
                   .Event = Handler::TimeTipCloseClick},
 
     // The year control and the readout, in the place of Form1's ellipse panel.
