@@ -9,11 +9,11 @@
 // Form1 draws it, with the same size and so the same pixels; the three
 // sliders P, T and R0 and the commands at the right, where Form1 has its
 // switches; the year control, the readout and the chart's switch below,
-// where Form1 has the ellipse panel. The velocity chart is shown in the sky's place when its
-// switch is on: the window has no room for both at their own size.
+// where Form1 has the ellipse panel. The velocity chart is shown in the
+// sky's place when its switch is on: the window has no room for both at
+// their own size.
 //
-// The first row is the control in Form1 that opens the view; it stays
-// hidden until TimeViewOpenerShown says otherwise.
+// The first row is the control in Form1 that opens the view.
 
 #include <array>
 #include <cstdint>
@@ -24,9 +24,6 @@
 #include "scene/VelocityChart.h"
 
 namespace stern {
-
-// Whether Form1 shows the control that opens the time view.
-inline constexpr bool TimeViewOpenerShown = true;
 
 // The widest texts of the time view's value boxes: the period, the time of
 // periastron, the distance and the date, in hundredths.
@@ -72,8 +69,8 @@ using enum ControlKind;
 inline constexpr std::array TimeViewControls{
     // In Form1's orbital-plane panel, under the slider of Omega.
     ControlDesign{.Name = "TimeViewButton", .Kind = Button, .Parent = "Panel4", .Place = {24, 224, 161, 25},
-                  .Caption = N_("Bahn in der Zeit"), .VisibleAtStart = TimeViewOpenerShown,
-                  .Event = Handler::OpenTimeView, .Fit = TextFit::Caption},
+                  .Caption = N_("Bahn in der Zeit"), .Event = Handler::OpenTimeView,
+                  .Fit = TextFit::Caption},
 
     // The view, over Form1's work area, in the window's backdrop colour.
     ControlDesign{.Name = "TimeView", .Kind = Panel, .Parent = "Form1", .Place = {8, 8, 1017, 729},

@@ -49,7 +49,19 @@ void BandRectangles(const std::uint64_t* rows, std::int32_t top, std::int32_t bo
     }
 }
 
+// At most 32 runs in a band's 64 blocks.
+std::size_t MostRectangles(std::int32_t rows) {
+    return static_cast<std::size_t>(std::max(0, rows) / CoverBandRows + 1) * 32;
+}
+
 }  // namespace
+
+void ChangeCover::Reserve(std::int32_t rows) {
+    const std::size_t most = MostRectangles(rows);
+    cover_.reserve(most);
+    partner_.reserve(most);
+    cost_.reserve(most);
+}
 
 void ChangeCover::FindPartner(std::size_t i) {
     cost_[i] = NoPartner;
@@ -67,11 +79,7 @@ const std::vector<BlockRectangle>& ChangeCover::Cover(const std::uint64_t* chang
                                                       std::int32_t top, std::int32_t bottom,
                                                       std::size_t limit) {
     cover_.clear();
-    // At most 32 runs in a band's 64 blocks.
-    const auto most = static_cast<std::size_t>(std::max(0, bottom - top) / CoverBandRows + 1) * 32;
-    cover_.reserve(most);
-    partner_.reserve(most);
-    cost_.reserve(most);
+    Reserve(bottom - top);
     BandRectangles(changedRows, top, bottom, cover_);
     if (limit <= 1 && cover_.size() > 1) {
         // The rectangle around them all, without the search for partners.

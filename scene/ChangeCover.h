@@ -43,6 +43,11 @@ constexpr std::size_t CoverLimitAt(std::int32_t scale) { return scale > 1 ? Cove
 // changes every row, has been covered.
 class ChangeCover {
   public:
+    // Sizes the lists for a raster of `rows` rows at once, so that no
+    // cover of it allocates: a canvas first shown later, as a second
+    // view's, then leaves the memory in use as it found it.
+    void Reserve(std::int32_t rows);
+
     const std::vector<BlockRectangle>& Cover(const std::uint64_t* changedRows, std::int32_t top,
                                              std::int32_t bottom, std::size_t limit = CoverLimit);
 

@@ -39,6 +39,7 @@ void WebCanvas::Attach(val canvas, std::int32_t width, std::int32_t height) {
     drawn_.assign(pixels, 0);
     rgba_.assign(pixels, 0);
     changes_.resize(static_cast<std::size_t>(height));
+    cover_.Reserve(height);
     paintRectangles_.reserve(4 * CoverLimit);
     // At most one run in two of a row's 64 blocks.
     paintRuns_.reserve(3 * 32 * static_cast<std::size_t>(height));

@@ -213,10 +213,11 @@ class Form1Events : public QObject {
 
     void tabOrderFollowsTheRows() {
         OpenProgram();
-        const QStringList expected{"Edit1",   "ScrollBar3", "Edit3",     "Button4",   "ScrollBar2",
-                                   "Edit2",   "ScrollBar4", "Edit4",     "Button5",   "ScrollBar5",
-                                   "Edit5",   "Button7",    "CheckBox1", "CheckBox2", "Button9",
-                                   "Button2", "Button3",    "ScrollBar1"};
+        const QStringList expected{"Edit1",          "ScrollBar3", "Edit3",      "Button4",
+                                   "ScrollBar2",     "Edit2",      "ScrollBar4", "Edit4",
+                                   "Button5",        "ScrollBar5", "Edit5",      "Button7",
+                                   "TimeViewButton", "CheckBox1",  "CheckBox2",  "Button9",
+                                   "Button2",        "Button3",    "ScrollBar1"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -155,11 +155,6 @@ TEST(TimeViewLayout, PanelsCoverWhatTheyOverlap) {
     }
 }
 
-TEST(TimeViewLayout, TheOpenerIsHiddenUntilSwitchedOn) {
-    EXPECT_EQ(Design(IdOf("TimeViewButton")).VisibleAtStart, TimeViewOpenerShown);
-    EXPECT_FALSE(Design(IdOf("TimeView")).VisibleAtStart);
-}
-
 TEST(TimeViewLayout, TextsToFitInEveryLanguage) {
     for (const Catalogue& texts : Catalogues()) {
         SCOPED_TRACE(std::string(texts.Language));

@@ -175,5 +175,20 @@ TEST(ChangeCover, WithALimitOfOneIsTheRectangleAroundAllChanges) {
     }
 }
 
+// Reserved for a raster, no cover of it moves the list, not even one of
+// the most runs a band can hold: every other block of every row.
+TEST(ChangeCover, ReservedForARasterCoversItWhereTheListLies) {
+    ChangeCover cover;
+    cover.Reserve(Rows);
+    const BlockRectangle* const list = cover.Cover(nullptr, 0, 0).data();
+    const Marks alternate(Rows, 0x5555555555555555u);
+    EXPECT_EQ(cover.Cover(alternate.data(), 0, Rows).data(), list);
+    for (const CoverCase& c : CoverCases()) {
+        SCOPED_TRACE(c.Name);
+        const Marks rows = c.Changes();
+        EXPECT_EQ(cover.Cover(rows.data(), 0, Rows).data(), list);
+    }
+}
+
 }  // namespace
 }  // namespace stern

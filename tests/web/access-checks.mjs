@@ -55,12 +55,12 @@ const readerChecks = [
     const found = await page.evaluate(() => ({
       positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).map((e) => e.id),
       main: [...document.querySelectorAll('main, [role=main]')].filter((e) => e.checkVisibility()).map((e) => e.id),
-      // The first view's; the time view and its hidden opener have checks of their own.
+      // The first view's; the time view has checks of its own.
       groups: [...document.querySelectorAll('[role=group]')].filter((e) => !e.closest('#TimeView'))
         .map((e) => [e.id, e.getAttribute('aria-label')]),
       heading: document.querySelector('h1')?.textContent,
       order: [...document.querySelectorAll('#Form1 [tabindex="0"], #Form1 button, #Form1 input')]
-        .filter((e) => !e.closest('#TimeView, #TimeViewButton')).map((e) => e.id || e.closest('.control').id),
+        .filter((e) => !e.closest('#TimeView')).map((e) => e.id || e.closest('.control').id),
     }));
     expectEqual(found.positive, [], 'positive tab indices');
     expectEqual(found.main, ['Form1'], 'main landmarks');
@@ -68,8 +68,8 @@ const readerChecks = [
     expectEqual(found.groups, [['Panel3', 'Zeichnung'], ['Panel1', 'Eigenschaften der Ellipse'], ['Panel4', 'Bahnebene'],
       ['Panel2', 'Anzeige und Programm'], ['Panel6', 'Tipp'], ['Panel5', 'Info']], 'groups');
     expectEqual(found.order, ['ScrollBar1', 'Edit1', 'ScrollBar3', 'Edit3', 'Button4', 'ScrollBar2', 'Edit2', 'ScrollBar4',
-      'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2', 'Button3',
-      'Button1', 'Button8'], 'document order');
+      'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'TimeViewButton', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2',
+      'Button3', 'Button1', 'Button8'], 'document order');
   }],
 ];
 

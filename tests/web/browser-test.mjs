@@ -6,7 +6,7 @@
 // in a page of its own.
 //
 //   node --test-reporter=tap [--test-name-pattern=REGEXP] browser-test.mjs \
-//       --page PAGE.html --native stern-native-raster [--browser chromium|firefox]
+//       --page PAGE.html --shipped stern-s2.html --native stern-native-raster [--browser chromium|firefox]
 //
 // A new module of checks, `tests/web/TOPIC-checks.mjs`, exports an array of
 // checks, each `[name, async (page, native) => {...}, viewport, setup]`:
@@ -29,6 +29,7 @@ import {focusChecks} from './focus-checks.mjs';
 import {launchBrowser, openPage, sleep} from './harness.mjs';
 import {listenerChecks} from './listener-checks.mjs';
 import {printChecks} from './print-checks.mjs';
+import {shippedPageChecks} from './shipped-page-checks.mjs';
 import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './raster-cases.mjs';
 import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
@@ -40,9 +41,11 @@ import {turnHintChecks} from './turn-hint-checks.mjs';
 import {zoomChecks} from './zoom-checks.mjs';
 
 const {values: options} = parseArgs({
-  options: {page: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
+  options: {page: {type: 'string'}, shipped: {type: 'string'}, native: {type: 'string'}, browser: {type: 'string', default: 'chromium'}},
 });
-if (!options.page || !options.native) throw new Error('usage: browser-test.mjs --page PAGE.html --native stern-native-raster [--browser NAME]');
+if (!options.page || !options.shipped || !options.native) {
+  throw new Error('usage: browser-test.mjs --page PAGE.html --shipped stern-s2.html --native stern-native-raster [--browser NAME]');
+}
 const pagePath = path.resolve(options.page);
 const browserName = options.browser;
 
@@ -134,12 +137,13 @@ const checks = [
   ['tab order as on the desktop', async (page) => {
     await leaveInfo(page);
     const order = [];
-    for (let k = 0; k < 18; ++k) {
+    for (let k = 0; k < 19; ++k) {
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.parentElement.id));
       await page.keyboard.press('Tab');
     }
     assert.deepStrictEqual(order, ['ScrollBar1', 'Edit1', 'ScrollBar3', 'Edit3', 'Button4', 'ScrollBar2', 'Edit2', 'ScrollBar4',
-      'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2', 'Button3'], 'tab order');
+      'Edit4', 'Button5', 'ScrollBar5', 'Edit5', 'Button7', 'TimeViewButton', 'CheckBox1', 'CheckBox2', 'Button9', 'Button2',
+      'Button3'], 'tab order');
   }],
   ['slider keys: arrows, Page Up/Down, Home/End', async (page) => {
     await leaveInfo(page);
@@ -482,7 +486,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
   ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
   ...languageChecks, ...listenerChecks, ...zoomChecks, ...tipReadoutChecks, ...timeViewChecks,
-  ...timeViewCanvasChecks];
+  ...timeViewCanvasChecks, ...shippedPageChecks(path.resolve(options.shipped), browserName)];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

@@ -17,7 +17,7 @@ async function leaveInfo(driver) {
   await driver.wait(() => js(driver, 'return document.getElementById("Panel5").hidden'), 5000);
 }
 
-// The opener is clicked by script: it may still be hidden.
+// The opener by its click, as the other browsers' checks open it.
 async function openView(driver) {
   await js(driver, 'document.getElementById("TimeViewButton").click()');
   await driver.wait(() => shown(driver, 'TimeView'), 5000);
