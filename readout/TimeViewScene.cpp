@@ -50,8 +50,9 @@ TimeViewScene::TimeViewScene() {
 void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, double year,
                            OffscreenImage& chart) {
     // The state from the sliders first, as the readout dates the positions
-    // on it; a view that keeps it current calls the three parts alone.
-    DrawScene(scene);
+    // on it; a view that keeps it current calls the three parts alone. Only
+    // read: the sky draws the scene with its own switches, and shows it once.
+    ReadParameters(scene);
     UpdateReadout(scene.State, timing);
     RedrawSky(scene, timing, year);
     RedrawChart(scene.State, timing, year, chart);

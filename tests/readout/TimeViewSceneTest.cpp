@@ -30,8 +30,6 @@ struct TimeViewFixture {
             scene->Window.Sliders = shape;
             scene->Window.Switches = TimeSkySwitches;
         }
-        // The elements as the view finds them on opening.
-        ReadParameters(Second.Context);
     }
 };
 
