@@ -2,12 +2,14 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
 #include "form/Form1Access.h"
+#include "form/TimeViewAccess.h"
 
 namespace stern {
 
@@ -50,6 +52,81 @@ class SliderAccessible final : public QAccessibleWidget {
     }
 };
 
+// A value box as read-only text that a screen reader reads whole. Qt's own
+// interface of a line edit reports each run of text attributes as empty,
+// ending where it starts; Orca joins those runs into one that ends a
+// character early and says "0,60" for the shown "0,602". Here the one run
+// without attributes spans the whole text.
+class ValueBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit ValueBoxAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Box()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !Box()->hasSelectedText()) return;
+        *startOffset = Box()->selectionStart();
+        *endOffset = Box()->selectionEnd();
+    }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int index) override {
+        if (index == 0) Box()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0) Box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset < 0 || startOffset > endOffset) return {};
+        return Box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        *startOffset = 0;
+        *endOffset = offset >= 0 && offset < count ? count : 0;
+        return {};
+    }
+    // The box shows its text from the first character (DesktopShell), left
+    // aligned in its contents; mouse review and flat review ask for these.
+    QRect characterRect(int offset) const override {
+        const QString shown = Box()->text();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics metrics(Box()->font());
+        const QRect contents = Box()->contentsRect();
+        const QRect character(contents.left() + metrics.horizontalAdvance(shown.left(offset)),
+                              contents.top() + (contents.height() - metrics.height()) / 2,
+                              metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return {Box()->mapToGlobal(character.topLeft()), character.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+
+  private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 // The announcer's words as a notification of the window.
 class NotificationAccessible final : public QAccessibleObject {
   public:
@@ -74,14 +151,16 @@ class NotificationAccessible final : public QAccessibleObject {
 
 bool IsCaptionFragment(const QObject* object) {
     const std::optional<ControlId> id = object ? ControlOf(object) : std::nullopt;
-    return id && std::find(CaptionFragments.begin(), CaptionFragments.end(), *id) !=
-                     CaptionFragments.end();
+    const auto among = [&id](const auto& labels) {
+        return std::find(labels.begin(), labels.end(), *id) != labels.end();
+    };
+    return id && (among(CaptionFragments) || among(TimeViewCaptionLabels));
 }
 
-// A panel as a group named by its caption. The pieces of a slider's caption
-// are left out of its children: the slider's name says the whole caption,
-// and Orca would read a piece as a label that names nothing when the focus
-// enters the panel.
+// A panel as a group named by its caption. The pieces of a slider's caption,
+// and the time view's labels that its names repeat, are left out of its
+// children: the slider's name says the whole caption, and Orca would read a
+// piece as a label that names nothing when the focus enters the panel.
 class PanelAccessible final : public QAccessibleWidget {
   public:
     explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
@@ -111,6 +190,7 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     // Every scroll bar of Form1 is a slider. A slider is asked for its
     // interface when its start position is set, before it has its name.
     if (auto* slider = qobject_cast<QScrollBar*>(object)) return new SliderAccessible(slider);
+    if (auto* box = qobject_cast<QLineEdit*>(object)) return new ValueBoxAccessible(box);
     if (!object || !object->isWidgetType()) return nullptr;
     const std::optional<ControlId> id = ControlOf(object);
     if (id && Design(*id).Kind == ControlKind::Panel)
@@ -122,11 +202,44 @@ QAccessibleInterface* Form1Accessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+bool IsTextEvent(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QAccessible::UpdateHandler platformHandler = nullptr;
+
+// The text events of a value box reach a screen reader only while the box
+// has the focus. The boxes change with every step of a slider, and the
+// year's box with every frame of the play, where Orca, which reads no
+// change of a box without the focus, falls seconds behind going through
+// them and says the date when the time stops only much later. Their values
+// are said through the sliders' announcements instead.
+void ForwardEvent(QAccessibleEvent* event) {
+    const auto* box = qobject_cast<const QLineEdit*>(event->object());
+    if (box && !box->hasFocus() && IsTextEvent(event->type())) return;
+    if (platformHandler) return platformHandler(event);
+    // Without a handler of its own, Qt hands the event to the platform's
+    // screen-reader bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ForwardEvent);
+}
+
 }  // namespace
 
 void InstallAccessibleControls() {
     static const bool installed = [] {
         QAccessible::installFactory(Form1Accessible);
+        platformHandler = QAccessible::installUpdateHandler(ForwardEvent);
         return true;
     }();
     (void)installed;

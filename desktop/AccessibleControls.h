@@ -4,6 +4,7 @@
 // frame, and Orca then ignores every event inside it as coming from an
 // inactive window); a slider is a slider whose value is the text its value
 // box shows ("0,591", not the position 591) or the value text it was given;
+// a value box is text read whole;
 // the time view's drawings are pictures; and announcements of words that
 // appear without the focus moving.
 

@@ -63,13 +63,15 @@ bool DesktopShell::IsChecked(ControlId checkBox) const {
 void DesktopShell::SetText(ControlId control, std::string_view text) {
     const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     if (auto* box = qobject_cast<QLineEdit*>(Control(control))) {
-        const bool changed = box->text() != shown;
+        // The same text again is left as it is: setting it anew tells a
+        // screen reader of a change at every frame of the time view's play,
+        // which redraws Form1's sky, and floods it.
+        if (box->text() == shown) return;
         box->setText(shown);
         box->setCursorPosition(0);  // from the first digit
         // A step of the slider that has the focus says its new value.
         for (const SliderValueBox& pair : SliderValueBoxes) {
-            if (changed && pair.ValueBox == control && Control(pair.Slider)->hasFocus())
-                steps_.Say(shown);
+            if (pair.ValueBox == control && Control(pair.Slider)->hasFocus()) steps_.Say(shown);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(Control(control))) {
         button->setText(shown);

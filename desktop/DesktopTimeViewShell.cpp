@@ -45,11 +45,13 @@ void DesktopTimeViewShell::Announce(std::string_view words) { announcer_.Say(Fro
 void DesktopTimeViewShell::SetValueText(ControlId slider, std::string_view text) {
     QWidget* control = Control(slider);
     const QString shown = FromUtf8(text);
-    if (SliderValueText(control) == shown) return;
+    const QString before = SliderValueText(control);
+    if (before == shown) return;
     SetSliderValueText(control, shown);
-    // A step of the slider that has the focus says its new value; while the
+    // A step of the slider that has the focus says its new value, not the
+    // first value, which the slider says as it takes the focus; while the
     // year plays, its date is said when it stops, not at every frame.
-    if (control->hasFocus() && !clock_.Running()) steps_.Say(shown);
+    if (!before.isEmpty() && control->hasFocus() && !clock_.Running()) steps_.Say(shown);
 }
 
 void DesktopTimeViewShell::SetAccessibleText(ControlId control, std::string_view name,

@@ -257,6 +257,10 @@ void TimeViewLogic::Play() {
     lastFrameMs_.reset();
     pendingPositions_ = 0.0;
     ShowPlayState();
+    // The button's new name under the focus, said: screen readers leave
+    // unsaid a name that changes (Orca in the page's browse mode, and with
+    // Qt, where it takes the new name for an object).
+    view_.Announce(texts_(PauseName));
     view_.RunFrameClock(true);
 }
 

@@ -1,12 +1,16 @@
 // The five value boxes in the user's language: the decimal separator comes
-// from the user's locale, a comma in German, a point in English. One run per
-// locale, chosen by STERN_TEST_LOCALE before the application object exists.
+// from the user's locale, a comma in German, a point in English; a screen
+// reader reads the shown text whole. One run per locale, chosen by
+// STERN_TEST_LOCALE before the application object exists.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "support/WindowTestSupport.h"
 
@@ -38,6 +42,16 @@ QString InThisLanguage(const char* text) {
 class ValueBoxTexts : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form_;
+
+    // The row's value box, once its slider has moved to the row's position.
+    QLineEdit* BoxAtTheRowsPosition() {
+        QFETCH(QString, slider);
+        QFETCH(int, position);
+        QFETCH(QString, box);
+        widgets::Button(*form_, "Button8")->click();
+        form_->findChild<QScrollBar*>(slider)->setValue(position);
+        return form_->findChild<QLineEdit*>(box);
+    }
 
   private slots:
     void initTestCase() {
@@ -78,13 +92,42 @@ class ValueBoxTexts : public QObject {
     }
 
     void sliderTexts() {
-        QFETCH(QString, slider);
-        QFETCH(int, position);
-        QFETCH(QString, box);
         QFETCH(QString, text);
-        widgets::Button(*form_, "Button8")->click();
-        form_->findChild<QScrollBar*>(slider)->setValue(position);
-        QCOMPARE(form_->findChild<QLineEdit*>(box)->text(), text);
+        QCOMPARE(BoxAtTheRowsPosition()->text(), text);
+    }
+
+    // Reached with Tab, the box's text is selected whole, and a screen
+    // reader that reads it run by run of its text attributes, as Orca does,
+    // gets every character: runs that end where they start lose the last.
+    void screenReadersReadTheWholeText_data() { sliderTexts_data(); }
+    void screenReadersReadTheWholeText() {
+        QFETCH(QString, text);
+        QLineEdit* valueBox = BoxAtTheRowsPosition();
+        valueBox->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(valueBox->hasFocus());
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(valueBox);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QVERIFY(accessible->state().readOnly);
+        QAccessibleTextInterface* reading = accessible->textInterface();
+        QVERIFY(reading != nullptr);
+        const int count = reading->characterCount();
+        QCOMPARE(count, text.size());
+        QCOMPARE(reading->text(0, count), text);
+        QCOMPARE(reading->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        reading->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, count));
+
+        QString read;
+        for (int offset = 0; offset < count;) {
+            reading->attributes(offset, &start, &end);
+            read += reading->text(std::max(start, offset), end);
+            offset = std::max(end, offset + 1);
+        }
+        QCOMPARE(read, text);
     }
 };
 

@@ -178,7 +178,7 @@ TEST(TimeViewLogic, HandlerSequences) {
          On(Handler::TimeHelpCloseClick),
          {"hide TimeHelpPanel", "enable TimeSkyPanel", "enable TimeChartPanel",
           "enable TimeSidePanel", "enable TimeBottomPanel", "focus TimeHelpButton"}},
-        {"play", On(Handler::PlayClick), {"clock on"}},
+        {"play", On(Handler::PlayClick), {"say", "clock on"}},
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -259,46 +259,48 @@ struct PlayCase {
 
 TEST(TimeViewLogic, PlayMovesTheYearOnTheFramesAndStopsTheClock) {
     constexpr Handler Play = Handler::PlayClick;
+    // Said as the time starts: the play button's new name.
+    const std::string playing = "Zeit anhalten";
     const PlayCase cases[] = {
         {"stopped, frames do nothing", 199200, {100.0, 200.0}, 199200, false, {}},
-        {"the first frame sets the origin", 199200, {Play, 5000.0}, 199200, true, {}},
-        {"a year a second", 199200, {Play, 1000.0, 1050.0, 1060.0}, 199206, true, {}},
+        {"the first frame sets the origin", 199200, {Play, 5000.0}, 199200, true, {playing}},
+        {"a year a second", 199200, {Play, 1000.0, 1050.0, 1060.0}, 199206, true, {playing}},
         {"fractions wait for the next frame",
          199200,
          {Play, 0.0, 4.0, 8.0, 12.0},
          199201,
          true,
-         {}},
+         {playing}},
         {"pause says the date",
          199200,
          {Play, 0.0, 100.0, Play},
          199210,
          false,
-         {"Datum: 1992,10"}},
+         {playing, "Datum: 1992,10"}},
         {"a late frame moves no more than a tenth of a second",
          199200,
          {Play, 0.0, 60000.0},
          199210,
          true,
-         {}},
+         {playing}},
         {"a clock that goes back moves nothing",
          199200,
          {Play, 500.0, 400.0, 450.0},
          199205,
          true,
-         {}},
+         {playing}},
         {"the end stops the clock",
          200995,
          {Play, 0.0, 100.0, 200.0},
          201000,
          false,
-         {"Datum: 2010,00"}},
+         {playing, "Datum: 2010,00"}},
         {"at the end, play starts again from the start",
          201000,
          {Play, 0.0, 20.0},
          199202,
          true,
-         {}},
+         {playing}},
     };
     for (const PlayCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from session import Session, missing_packages  # noqa: E402
-from walk import WALK, Said, Text  # noqa: E402
+from walk import WALK, InOrder, Said, Text  # noqa: E402
 
 BROWSERS = {"chromium": ("/usr/bin/chromium", "chromium-l10n"),
             "firefox": ("/usr/bin/firefox-esr", "firefox-esr-l10n-de")}
@@ -50,10 +50,32 @@ def words(text):
     return text.lower().split()
 
 
-def contains(heard, phrase):
+def find(heard, phrase, start=0):
+    """Where the words of the phrase end in what was heard, from `start`;
+    None if they were not heard."""
     sequence = words(phrase)
-    return any(heard[k:k + len(sequence)] == sequence
-               for k in range(len(heard) - len(sequence) + 1))
+    for k in range(start, len(heard) - len(sequence) + 1):
+        if heard[k:k + len(sequence)] == sequence:
+            return k + len(sequence)
+    return None
+
+
+def contains(heard, phrase):
+    return find(heard, phrase) is not None
+
+
+def missing_phrases(heard, phrases, in_order):
+    """The phrases not heard; in order, each must follow the one before."""
+    if not in_order:
+        return [p for p in phrases if not contains(heard, p)]
+    missed, position = [], 0
+    for phrase in phrases:
+        end = find(heard, phrase, position)
+        if end is None:
+            missed.append(phrase if not missed else phrase + " (after the words before it)")
+        else:
+            position = end
+    return missed
 
 
 def expected_phrases(step, catalogue, items=None):
@@ -149,10 +171,13 @@ def main():
                 phrases = expected_phrases(step, catalogue)
 
                 def missing(heard):
-                    said = words(" ".join(heard))
-                    return [p for p in phrases if not contains(said, p)]
+                    return missing_phrases(words(" ".join(heard)), phrases,
+                                           isinstance(step.expected, InOrder))
 
-                session.keys(*step.keys)
+                again = session.keys(*step.keys)
+                if again:
+                    print(f"AGAIN  {step.what}: Orca said nothing at all after "
+                          + ", ".join(again) + ", which was pressed once more")
                 session.settle(quiet=step.quiet, longest=45.0 if not step.keys else 8.0,
                                done=lambda heard: not missing(heard))
                 heard = session.heard()

@@ -256,15 +256,37 @@ class Session:
         """What Orca has spoken since the last call, one utterance a line."""
         text = self._log_text()
         new, self.log_offset = text[self.log_offset:], len(text)
-        # Each line: SPEECH OUTPUT: 'the words' {the voice}
-        return [m.group(1).strip() for m in
-                re.finditer(r"SPEECH OUTPUT: '(.*)'\s*\{[^\n]*\}\s*$", new, re.MULTILINE)]
+        # Each utterance: SPEECH OUTPUT: 'the words' {the voice}, the words
+        # on several lines where the text has line breaks (the help page's).
+        return [" ".join(m.group(1).split()) for m in
+                re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\{[^\n]*\}\s*$", new,
+                            re.MULTILINE | re.DOTALL)]
 
-    def keys(self, *keys, pause=0.25):
+    def _utterances(self):
+        return self._log_text().count("SPEECH OUTPUT")
+
+    def keys(self, *keys, pause=0.25, lost_after=5.0):
+        """Presses the keys one by one, each once Orca has said something
+        for the one before (its echo, the new focus or value). A key after
+        which Orca says nothing at all, not even the key's name, for
+        `lost_after` seconds never reached the program on a busy display:
+        it is pressed once more. A key that Orca heard is never repeated,
+        so a missing announcement stays missing. Returns the keys pressed
+        again."""
+        again = []
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True,
-                           timeout=10)
-            time.sleep(pause)
+            for attempt in range(2):
+                before = self._utterances()
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env,
+                               check=True, timeout=10)
+                time.sleep(pause)
+                deadline = time.monotonic() + lost_after
+                while self._utterances() == before and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                if self._utterances() != before or attempt == 1:
+                    break
+                again.append(key)
+        return again
 
     # --- stopping -----------------------------------------------------------
 
