@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "form/Form1Layout.h"
+#include "form/TouchTargets.h"
 
 namespace stern {
 
@@ -85,8 +86,25 @@ inline int FitStretchPercent(double widest, int room, double beforeLetter = 0.0,
                       WidestStretch);
 }
 
+// The panel that opens over the switch panel's commands, below the
+// readout's lines.
+inline constexpr ControlId TipPanelId = IdOf("Panel6");
+
+// The height a label's lines have: the label's own, but where the tip panel
+// opens over its lower part (the readout's), only down to the panel's top
+// edge, so that lines the user's line height sets taller stay uncovered
+// beside the values the tip gives.
+inline int TextHeightRoom(ControlId id) {
+    const Bounds place = WindowPlace(id), tip = WindowPlace(TipPanelId);
+    const bool under = id.Index < TipPanelId.Index && place.Left < tip.Left + tip.Width &&
+                       tip.Left < place.Left + place.Width && place.Top < tip.Top &&
+                       tip.Top < place.Top + place.Height;
+    return under ? tip.Top - place.Top : place.Height;
+}
+
 // The vertical scale that brings lines `height` pixels tall (as the user's
-// line height sets them) into a control `room` pixels high; 1 where they fit.
+// line height sets them) into a control `room` pixels high (TextHeightRoom);
+// 1 where they fit.
 inline double FitHeight(int height, int room) {
     return height > room && room > 0 ? static_cast<double>(room) / height : 1.0;
 }

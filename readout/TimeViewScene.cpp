@@ -32,6 +32,9 @@ TimeViewScene::TimeViewScene() {
 
 void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, double year,
                            OffscreenImage& chart) {
+    // The state from the sliders first, as the readout dates the positions
+    // on it; a view that keeps it current calls the three parts alone.
+    DrawScene(scene);
     UpdateReadout(scene.State, timing);
     RedrawSky(scene, timing, year);
     RedrawChart(scene.State, timing, year, chart);

@@ -123,7 +123,10 @@ void WebShell::SetText(ControlId control, std::string_view text) {
 }
 
 void WebShell::SetVisible(ControlId control, bool visible) {
+    const bool shows = visible && Element(control)["hidden"].as<bool>();
     Element(control).set("hidden", !visible);
+    // A label's lines have their height only when shown.
+    if (shows && Design(control).Kind == ControlKind::Label) FitText(control);
     if (control == IdOf("Label11")) {
         Say(readout_.Shown(visible, valueTexts_[control.Index]));
     } else if (Design(control).Kind == ControlKind::Panel) {

@@ -65,6 +65,7 @@ class WebShell final : public FormShell, public TimeViewShell, private Form1Star
     void BuildControls() override;
     void DescribeControls() override;
     void FitTexts() override;
+    void FitText(ControlId id);
     BackgroundPictures DecodeBackgrounds() override;
     void ConnectEvents() override;
     void WatchActivation() override;
@@ -147,6 +148,7 @@ class WebShell final : public FormShell, public TimeViewShell, private Form1Star
     bool turnHintClosed_ = false;
     val announcer_ = val::undefined();       // the polite live region of the readout
     val panelAnnouncer_ = val::undefined();  // and of the panels
+    val textMeasure_ = val::undefined();     // a canvas's context that measures the texts to fit
     ReadoutAnnouncer readout_{2 * ReadoutTextCapacity};
     EventHub::Timer announcement_;
     // The time view's: the play's frame clock, the frame asked for, and the

@@ -410,48 +410,50 @@ void WebShell::Say(std::string_view words) {
 // --- Fitting texts and the page -------------------------------------------------
 
 void WebShell::FitTexts() {
+    for (std::size_t k = 0; k < WindowControlCount; ++k)
+        FitText(ControlId{static_cast<std::uint8_t>(k)});
+}
+
+void WebShell::FitText(ControlId id) {
     // The stand-in font scaled continuously by the shared rule, measured
     // with the letter and word spacing the user's style sheet may set.
-    val canvas = CreateElement("canvas");
-    val measure = canvas.call<val>("getContext", std::string("2d"));
-    val window = val::global("window");
+    const std::vector<std::string> texts = TextsToFit(id, *texts_);
+    // A label's lines, as the user's line height may set them, and a text
+    // to fit: the Greek letters have only the first.
+    if (texts.empty() && Design(id).Kind != ControlKind::Label) return;
+    if (textMeasure_.isUndefined())
+        textMeasure_ = CreateElement("canvas").call<val>("getContext", std::string("2d"));
     const auto spacing = [](const val& style, const char* property) {
         const std::string value = style[property].as<std::string>();
         return value == "normal" ? std::string("0px") : value;
     };
-    for (std::size_t k = 0; k < WindowControlCount; ++k) {
-        const ControlId id{static_cast<std::uint8_t>(k)};
-        const std::vector<std::string> texts = TextsToFit(id, *texts_);
-        // A label's lines, as the user's line height may set them, and a
-        // text to fit: the Greek letters have only the first.
-        if (texts.empty() && Design(id).Kind != ControlKind::Label) continue;
-        val text = Element(id).call<val>("querySelector", std::string("span"));
-        const val style = window.call<val>("getComputedStyle", text);
-        double stretch = 1.0;
-        if (!texts.empty()) {
-            measure.set("font", CssFont(EffectiveFont(id)));
-            measure.set("letterSpacing", spacing(style, "letterSpacing"));
-            measure.set("wordSpacing", spacing(style, "wordSpacing"));
-            double widest = 0.0;
-            for (std::string_view line : texts) {
-                widest = std::max(
-                    widest, measure.call<val>("measureText", Str(line))["width"].as<double>());
-            }
-            if (widest <= 0.0) continue;
-            const std::string_view words = WordsBeforeLetter(id, texts.front());
-            const double before =
-                words.empty() ? 0.0
-                              : measure.call<val>("measureText", Str(words))["width"].as<double>();
-            stretch = FitStretch(widest, TextRoom(id), before, RoomBeforeLetter(id));
+    val text = Element(id).call<val>("querySelector", std::string("span"));
+    const val style = val::global("window").call<val>("getComputedStyle", text);
+    double stretch = 1.0;
+    if (!texts.empty()) {
+        textMeasure_.set("font", CssFont(EffectiveFont(id)));
+        textMeasure_.set("letterSpacing", spacing(style, "letterSpacing"));
+        textMeasure_.set("wordSpacing", spacing(style, "wordSpacing"));
+        double widest = 0.0;
+        for (std::string_view line : texts) {
+            widest = std::max(
+                widest, textMeasure_.call<val>("measureText", Str(line))["width"].as<double>());
         }
-        // Lines taller than the label are flattened into it.
-        const double flatten = FitHeight(text["offsetHeight"].as<int>(), Design(id).Place.Height);
-        if (texts.empty() && flatten >= 1.0) continue;
-        SetStyle(text, "transform",
-                 flatten < 1.0
-                     ? "scale(" + std::to_string(stretch) + ", " + std::to_string(flatten) + ")"
-                     : "scaleX(" + std::to_string(stretch) + ")");
+        if (widest <= 0.0) return;
+        const std::string_view words = WordsBeforeLetter(id, texts.front());
+        const double before =
+            words.empty() ? 0.0
+                          : textMeasure_.call<val>("measureText", Str(words))["width"].as<double>();
+        stretch = FitStretch(widest, TextRoom(id), before, RoomBeforeLetter(id));
     }
+    // Lines taller than their room are flattened into it; a hidden label's
+    // have no height until it shows (SetVisible fits them again then).
+    const double flatten = FitHeight(text["offsetHeight"].as<int>(), TextHeightRoom(id));
+    if (texts.empty() && flatten >= 1.0) return;
+    SetStyle(text, "transform",
+             flatten < 1.0
+                 ? "scale(" + std::to_string(stretch) + ", " + std::to_string(flatten) + ")"
+                 : "scaleX(" + std::to_string(stretch) + ")");
 }
 
 void WebShell::FitToWindow() {
@@ -515,6 +517,9 @@ void WebShell::FitToWindow() {
     // Moving the window to a screen of another density, or zooming, may
     // change the device pixels without resizing the window.
     if (devicePixels != watchedRatio_) {
+        // The browser's zoom keeps the focused control in view as the
+        // program's does; the first fit has none.
+        const bool zoomed = watchedRatio_ > 0.0;
         watchedRatio_ = devicePixels;
         val query = window.call<val>("matchMedia",
                                      "(resolution: " + std::to_string(devicePixels) + "dppx)");
@@ -522,6 +527,7 @@ void WebShell::FitToWindow() {
         hub_.Unlisten(ratioListener_);
         ratioListener_ = hub_.Listen(
             query, "change", [this](val) { FitToWindow(); }, true);
+        if (zoomed) ShowFocused();
     }
 }
 
@@ -561,16 +567,30 @@ void WebShell::Zoom(int percent) {
 }
 
 void WebShell::ShowFocused() {
-    // The least scroll that shows the focused control whole, as the
-    // desktop's view moves; a browser's own scroll to the focus may leave
-    // it half shown.
+    // The desktop's rule: the least scroll that shows the focused control
+    // with room for its ring, or its start where it is larger than the
+    // view. The browser's own scroll to the focus may leave it half shown,
+    // or show a long slider's end only.
     const val focused = Document()["activeElement"];
-    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == Document()["body"])
-        return;
-    val nearest = val::object();
-    nearest.set("block", std::string("nearest"));
-    nearest.set("inline", std::string("nearest"));
-    focused.call<void>("scrollIntoView", nearest);
+    val body = Document()["body"];
+    if (!scrolls_ || focused.isNull() || focused.isUndefined() || focused == body) return;
+    const val shown = focused.call<val>("getBoundingClientRect");
+    const val layout = form_.call<val>("getBoundingClientRect");
+    const double scale = layout["width"].as<double>() / layoutWidth_;
+    if (!(scale > 0.0)) return;
+    const auto pan = [&](const char* scroll, const char* client, const char* near, const char* far,
+                         int extent) {
+        const double view = body[client].as<double>() / scale;
+        if (view >= extent) return;
+        const double corner = layout[near].as<double>();
+        const int origin =
+            PanToShow(view, extent, static_cast<int>(std::lround(corner / scale)),
+                      static_cast<int>(std::floor((shown[near].as<double>() - corner) / scale)),
+                      static_cast<int>(std::ceil((shown[far].as<double>() - corner) / scale)));
+        body.set(scroll, body[scroll].as<double>() + corner - origin * scale);
+    };
+    pan("scrollLeft", "clientWidth", "left", "right", layoutWidth_);
+    pan("scrollTop", "clientHeight", "top", "bottom", layoutHeight_);
 }
 
 void WebShell::ShowTurnHint(bool shown) {

@@ -12,6 +12,7 @@
 #include "form/Form1Access.h"
 #include "form/Form1Layout.h"
 #include "form/InfoText.h"
+#include "form/TextFit.h"
 #include "form/TipText.h"
 
 namespace stern {
@@ -150,6 +151,22 @@ TEST(Form1Layout, TextsToFit) {
               (std::vector<std::string>{"Winkel       zur", "Knotenlinie"}));
     EXPECT_EQ(TextsToFit(IdOf("Edit2")).size(), WidestArcsecondTexts.size());
     EXPECT_TRUE(TextsToFit(IdOf("Label9")).empty());
+}
+
+// The height a label's lines may take: the readout's end where the tip
+// opens below them; a caption, the heading the tip covers and the time
+// view's readout keep their label's.
+TEST(Form1Layout, TextHeightRoomEndsTheReadoutAboveTheTip) {
+    const Bounds tip = InWindow(TipPanelId), readout = InWindow(IdOf("Label11"));
+    ASSERT_LT(readout.Top, tip.Top);
+    ASSERT_GT(readout.Top + readout.Height, tip.Top);
+    EXPECT_EQ(TextHeightRoom(IdOf("Label11")), tip.Top - readout.Top);
+    for (const char* name : {"Label1", "Label5", "Label6", "TimingReadout"}) {
+        SCOPED_TRACE(name);
+        const std::optional<ControlId> id = FindControl(name);
+        ASSERT_TRUE(id);
+        EXPECT_EQ(TextHeightRoom(*id), Design(*id).Place.Height);
+    }
 }
 
 // The tip's values are those the value boxes show at the solution.

@@ -60,6 +60,8 @@ TEST(TimeViewScene, DatedLinesAreAsLongAsTheReadoutsDeviation) {
     for (int y = 0; y < 594; ++y)
         for (int x = 0; x < 800; ++x)
             if (f.Second.ShownPixel(x, y) == timing_overlay::DatedLine) ++linePixels;
+    // Of the tip's shape, which the sliders give, not of the state before.
+    EXPECT_LT(f.View.Readout().Values().TimingDeviationMas, 6.0);
     const double meanPixels = f.View.Readout().Values().TimingDeviationMas * 60.0 / 23.6;
     // A line of length d has about d pixels; short lines overlap little.
     EXPECT_GT(linePixels, 0.5 * meanPixels * MeasuredPositionCount);

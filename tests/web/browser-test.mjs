@@ -5,7 +5,7 @@
 // desktop build's raster. Each check is a test of Node's test runner, run
 // in a page of its own.
 //
-//   node --test-reporter=tap [--test-name-pattern=REGEXP] browser-test.mjs \
+//   xvfb-run -a node --test-reporter=tap [--test-name-pattern=REGEXP] browser-test.mjs \
 //       --page PAGE.html --shipped stern-s2.html --native stern-native-raster [--browser chromium|firefox]
 //
 // A new module of checks, `tests/web/TOPIC-checks.mjs`, exports an array of
@@ -13,9 +13,10 @@
 // `page` is puppeteer's page, opened and started by harness.mjs's openPage
 // (which `viewport` and `setup` are given to; `setup.browsers` lists the
 // browsers the check runs in, all when absent), `native` the desktop
-// build's rasters by case name (raster-cases.mjs). A check fails by
-// throwing, as node:assert does. Import the array here and add it to
-// `allChecks` below.
+// build's rasters by case name (raster-cases.mjs). With `setup.headful` the
+// page opens in a browser with a window, which needs a display (xvfb-run).
+// A check fails by throwing, as node:assert does. Import the array here and
+// add it to `allChecks` below.
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -489,11 +490,14 @@ const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, 
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);
-after(() => browser.close());
+// A check with `setup.headful` runs in a browser with a window, started at its first.
+let headful;
+after(async () => Promise.all([browser.close(), headful?.then((b) => b.close())]));
 for (const [name, check, viewport, setup = {}] of allChecks) {
   const skip = setup.browsers && !setup.browsers.includes(browserName) ? `not in ${browserName}` : false;
   test(name, {skip}, async () => {
-    const session = await openPage(browser, pagePath, browserName, viewport, setup);
+    const shown = setup.headful ? await (headful ??= launchBrowser(browserName, {headful: true})) : browser;
+    const session = await openPage(shown, pagePath, browserName, viewport, setup);
     try {
       await check(session.page, native);
       if (setup.started !== false) session.finish();

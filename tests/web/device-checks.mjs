@@ -1,8 +1,8 @@
 // The page on tablets and phones (Chromium's mobile emulation: touch, a
 // mobile viewport, dense screens) and the hit areas a finger needs: after
-// "zum Programm" every visible control lies inside the screen and a tap on
-// it reaches it; the hint to turn the device where it helps; a touch just
-// beside a small control still reaches it.
+// "zum Programm" and in the time view every visible control lies inside the
+// screen and a tap on it reaches it; the hint to turn the device where it
+// helps; a touch just beside a small control still reaches it.
 
 const mobile = (width, height, deviceScaleFactor) => ({width, height, deviceScaleFactor, isMobile: true, hasTouch: true});
 
@@ -38,6 +38,10 @@ async function tapEach(page, ids) {
     };
     window.addEventListener('pointerdown', record, true);
     window.addEventListener('click', record, true);
+    window.sternStopRecording = () => {
+      window.removeEventListener('pointerdown', record, true);
+      window.removeEventListener('click', record, true);
+    };
   });
   const missed = [];
   for (const id of ids) {
@@ -47,17 +51,13 @@ async function tapEach(page, ids) {
     const got = await page.evaluate((from) => window.sternTapped.slice(from), before);
     if (!got.includes(`pointerdown ${id}`) || !got.includes(`click ${id}`)) missed.push(`${id} (${got.join(', ')})`);
   }
+  await page.evaluate(() => window.sternStopRecording());
   return missed;
 }
 
-const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every control inside the screen and reached by a tap`, async (page) => {
-  const start = await measure(page);
-  const hint = await page.evaluate(() => document.getElementById('TurnHint')?.checkVisibility() ?? false);
-  if (hint !== c.hint) throw new Error(`the hint to turn the device is ${hint ? 'shown' : 'not shown'}`);
-  const zum = start.boxes.find((b) => b.id === 'Button8');
-  if (!zum) throw new Error('"zum Programm" is not shown');
-  await page.touchscreen.tap(zum.x + zum.width / 2, zum.y + zum.height / 2);
-  await page.waitForFunction(() => document.getElementById('Panel5').hidden);
+// Every shown control of the view inside the screen, the layout filling it
+// and each control reached by a tap.
+async function checkView(page) {
   const {screen, boxes, scrolls} = await measure(page);
   if (scrolls) throw new Error('the page scrolls');
   const outside = boxes.filter((b) => b.left < -0.01 || b.top < -0.01 || b.right > screen.width + 0.01 || b.bottom > screen.height + 0.01);
@@ -65,15 +65,30 @@ const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every contro
   const form = await page.$eval('#Form1', (e) => e.getBoundingClientRect().toJSON());
   const filled = Math.max(form.width / screen.width, form.height / screen.height);
   if (filled < 0.99) throw new Error(`the layout fills only ${filled} of the screen`);
+  const targets = await page.$$eval('#Form1 [tabindex="0"], #Form1 button, #Form1 label.checkbox', (all) =>
+    all.filter((e) => e.checkVisibility() && !e.closest('[inert]')).map((e) => e.closest('.control').id));
+  const missed = await tapEach(page, [...new Set(targets)]);
+  if (missed.length > 0) throw new Error(`taps missed: ${missed.join('; ')}`);
+}
+
+const deviceChecks = deviceCases.map((c) => [`on ${c.name}: fitted, every control of both views inside the screen and reached by a tap`, async (page) => {
+  const start = await measure(page);
+  const hint = await page.evaluate(() => document.getElementById('TurnHint')?.checkVisibility() ?? false);
+  if (hint !== c.hint) throw new Error(`the hint to turn the device is ${hint ? 'shown' : 'not shown'}`);
+  const zum = start.boxes.find((b) => b.id === 'Button8');
+  if (!zum) throw new Error('"zum Programm" is not shown');
+  await page.touchscreen.tap(zum.x + zum.width / 2, zum.y + zum.height / 2);
+  await page.waitForFunction(() => document.getElementById('Panel5').hidden);
   if (c.hint) {
     // Closing the hint leaves the program as it is.
     await page.click('#TurnHint button');
     if (await page.evaluate(() => document.getElementById('TurnHint').checkVisibility())) throw new Error('the hint stays');
   }
-  const targets = await page.$$eval('#Form1 [tabindex="0"], #Form1 button, #Form1 label.checkbox', (all) =>
-    all.filter((e) => e.checkVisibility() && !e.closest('[inert]')).map((e) => e.closest('.control').id));
-  const missed = await tapEach(page, [...new Set(targets)]);
-  if (missed.length > 0) throw new Error(`taps missed: ${missed.join('; ')}`);
+  await checkView(page);
+  // The time view, fitted by the same rule.
+  await page.evaluate(() => document.getElementById('TimeViewButton').click());
+  await page.waitForFunction(() => document.getElementById('TimeView').checkVisibility());
+  await checkView(page);
 }, c.viewport, {browsers: ['chromium']}]);
 
 // Each control of `selector` that is shown and usable, its own box or its

@@ -16,17 +16,22 @@ export function decodePng(bytes) {
 
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-export async function launchBrowser(name = 'chromium') {
+// `headful`: a browser with its window on the display (DISPLAY, a virtual
+// one from xvfb-run), with the menus and settings a user has.
+export async function launchBrowser(name = 'chromium', {headful = false} = {}) {
+  if (headful && !process.env.DISPLAY) {
+    throw new Error('a browser with a window needs a display: run the tests under xvfb-run (Debian package xvfb)');
+  }
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), `stern-${name}-`));
   if (name === 'firefox') {
     return puppeteer.launch({
-      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir,
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !headful, userDataDir,
       extraPrefsFirefox: {'intl.accept_languages': 'de-DE', 'intl.locale.requested': 'de-DE'},
     });
   }
   return puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, userDataDir,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+    executablePath: '/usr/bin/chromium', headless: !headful, userDataDir,
+    args: [...(headful ? [] : ['--headless=new']), '--no-sandbox', '--disable-gpu', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--no-first-run', '--lang=de-DE', '--accept-lang=de-DE'],
     env: {...process.env, LANG: 'de_DE.UTF-8', LANGUAGE: 'de'},
   });

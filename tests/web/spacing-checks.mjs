@@ -1,9 +1,9 @@
 // The captions' room on the page: with the text spacing that low-vision
 // users set (line height 1.5, letter spacing 0.12 em, word spacing 0.16 em,
 // paragraph spacing 2 em, as a style sheet that overrides the page's) no
-// caption runs into a control and the readout stays in its panel; and at
-// every screen scale, in both languages, a space shows between the words
-// before a Greek letter and the letter.
+// caption runs into a control and the readout stays in its panel, above
+// the tip when it is open; and at every screen scale, in both languages, a
+// space shows between the words before a Greek letter and the letter.
 
 import {decodePng} from './harness.mjs';
 
@@ -22,7 +22,7 @@ const withOverride = {beforeLoad: (page) => page.evaluateOnNewDocument((sheet) =
 }, overrideSheet)};
 
 
-const spacingCheck = ['with the text spacing override no caption overlaps a control and the readout stays in its panel', async (page) => {
+const spacingCheck = ['with the text spacing override no caption overlaps a control and the readout stays in its panel and above the tip', async (page) => {
   const spaced = await page.$eval('#Label1 > span', (e) => getComputedStyle(e).letterSpacing);
   if (spaced === 'normal' || spaced === '0px') throw new Error('the override is not applied');
   await page.click('#Button8');
@@ -46,6 +46,12 @@ const spacingCheck = ['with the text spacing override no caption overlaps a cont
     return problems;
   });
   if (!(await page.$eval('#Label11', (e) => e.checkVisibility()))) throw new Error('the readout is not shown');
+  // With the tip open, its panel below the readout's lines.
+  await page.click('#Button9');
+  await page.waitForFunction(() => !document.getElementById('Panel6').hidden);
+  const [linesEnd, tipTop] = await page.evaluate(() => [document.querySelector('#Label11 > span').getBoundingClientRect().bottom,
+    document.getElementById('Panel6').getBoundingClientRect().top]);
+  if (linesEnd > tipTop + 0.5) found.push(`the readout's lines reach ${linesEnd - tipTop} pixels under the tip`);
   if (found.length > 0) throw new Error(found.join('; '));
 }, undefined, withOverride];
 
