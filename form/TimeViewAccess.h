@@ -15,18 +15,24 @@ namespace stern {
 inline constexpr ControlId TimeViewOpenerTabAfter = IdOf("Button7");
 
 // The view's own controls, as on screen and in the page's document order:
-// the side panel's sliders with their boxes, the chart's switch, the
-// commands and the tip's button, then the year control below, then the
+// the side panel's sliders with their boxes, the commands and the tip's
+// button, then the year control and the chart's switch below, then the
 // help page's button.
-inline constexpr std::array TimeViewTabOrder{
-    IdOf("PeriodSlider"),         IdOf("PeriodBox"),
-    IdOf("PeriastronTimeSlider"), IdOf("PeriastronTimeBox"),
-    IdOf("DistanceSlider"),       IdOf("DistanceBox"),
-    IdOf("ChartSwitch"),          IdOf("TimeTipButton"),
-    IdOf("TimeHelpButton"),       IdOf("BackButton"),
-    IdOf("TimeTipCloseButton"),   IdOf("PlayButton"),
-    IdOf("YearSlider"),           IdOf("YearBox"),
-    IdOf("TimeHelpCloseButton")};
+inline constexpr std::array TimeViewTabOrder{IdOf("PeriodSlider"),
+                                             IdOf("PeriodBox"),
+                                             IdOf("PeriastronTimeSlider"),
+                                             IdOf("PeriastronTimeBox"),
+                                             IdOf("DistanceSlider"),
+                                             IdOf("DistanceBox"),
+                                             IdOf("TimeTipButton"),
+                                             IdOf("TimeHelpButton"),
+                                             IdOf("BackButton"),
+                                             IdOf("TimeTipCloseButton"),
+                                             IdOf("PlayButton"),
+                                             IdOf("YearSlider"),
+                                             IdOf("YearBox"),
+                                             IdOf("ChartSwitch"),
+                                             IdOf("TimeHelpCloseButton")};
 
 // The view over Form1's work area, its tip over its commands, and its help
 // page over the whole view.

@@ -8,9 +8,10 @@
 // The view lies over Form1's work area, in the same frame: the sky where
 // Form1 draws it, with the same size and so the same pixels; the three
 // sliders P, T and R0 and the commands at the right, where Form1 has its
-// switches; the year control and the readout below, where Form1 has the
-// ellipse panel. The velocity chart is shown in the sky's place when its
-// switch is on: the window has no room for both at their own size.
+// switches; the year control, the readout and the chart's switch below,
+// where Form1 has the ellipse panel. The velocity chart is shown in the
+// sky's place when its switch is on: the window has no room for both at
+// their own size.
 //
 // The first row is the control in Form1 that opens the view.
 
@@ -134,23 +135,21 @@ inline constexpr std::array TimeViewControls{
                   .Range = TimingPositions::DistanceRange, .Event = Handler::DistanceChange},
     ControlDesign{.Name = "DistanceBox", .Kind = ValueBox, .Parent = "TimeSidePanel", .Place = {140, 173, 61, 22},
                   .Font = ValueBoxFont, .TextColour = Black, .Fit = TextFit::HundredthsValues},
-    ControlDesign{.Name = "ChartSwitch", .Kind = CheckBox, .Parent = "TimeSidePanel", .Place = {8, 214, 193, 17},
-                  .Caption = N_("Geschwindigkeiten"), .Checked = false, .Event = Handler::ChartSwitchClick,
-                  .Fit = TextFit::Caption},
-    ControlDesign{.Name = "TimeTipButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 470, 129, 25},
+    // The commands right under the sliders, 40 apart as Form1's.
+    ControlDesign{.Name = "TimeTipButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 226, 129, 25},
                   .Caption = N_("Tipp"), .Event = Handler::TimeTipClick},
-    ControlDesign{.Name = "TimeHelpButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 510, 129, 25},
+    ControlDesign{.Name = "TimeHelpButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 266, 129, 25},
                   .Caption = N_("Hilfe"), .Event = Handler::TimeHelpClick},
-    ControlDesign{.Name = "BackButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 550, 129, 25},
+    ControlDesign{.Name = "BackButton", .Kind = Button, .Parent = "TimeSidePanel", .Place = {40, 306, 129, 25},
                   .Caption = N_("zurück"), .Event = Handler::BackClick},
     // The tip over the commands, as Form1's tip lies over its own; the
-    // chart's switch above it stays usable.
-    ControlDesign{.Name = "TimeTipPanel", .Kind = Panel, .Parent = "TimeSidePanel", .Place = {0, 250, 209, 344},
+    // sliders above it stay usable.
+    ControlDesign{.Name = "TimeTipPanel", .Kind = Panel, .Parent = "TimeSidePanel", .Place = {0, 216, 209, 378},
                   .Background = Grey(65), .VisibleAtStart = false},
     ControlDesign{.Name = "TimeTipImage", .Kind = Picture, .Parent = "TimeTipPanel", .Place = {27, 16, 159, 174},
                   .Picture = BuiltInPicture::TimeTip},
     ControlDesign{.Name = "TimeTipCloseButton", .Kind = Button, .Parent = "TimeTipPanel",
-                  .Place = {40, 300, 129, 25}, .Caption = N_("Tipp schließen"),
+                  .Place = {40, 206, 129, 25}, .Caption = N_("Tipp schließen"),
                   .Event = Handler::TimeTipCloseClick},
 
     // The year control and the readout, in the place of Form1's ellipse panel.
@@ -167,6 +166,11 @@ inline constexpr std::array TimeViewControls{
     // Five lines, set by the handlers.
     ControlDesign{.Name = "TimingReadout", .Kind = Label, .Parent = "TimeBottomPanel",
                   .Place = {16, 44, 640, 80}, .Fit = TextFit::TimingReadoutLines},
+    // Beside the readout, under the drawing it changes, with room for its
+    // caption in every language.
+    ControlDesign{.Name = "ChartSwitch", .Kind = CheckBox, .Parent = "TimeBottomPanel", .Place = {680, 48, 321, 17},
+                  .Caption = N_("Geschwindigkeiten"), .Checked = false, .Event = Handler::ChartSwitchClick,
+                  .Fit = TextFit::Caption},
 
     // The help page, over the whole view as Form1's info page.
     ControlDesign{.Name = "TimeHelpPanel", .Kind = Panel, .Parent = "TimeView", .Place = {0, 0, 1017, 729},

@@ -8,6 +8,23 @@
 
 namespace stern {
 
+namespace {
+
+// Form1's controls with the time view's switches.
+class SkyControls final : public SceneControls {
+  public:
+    explicit SkyControls(SceneControls& form1) : form1_(form1) {}
+    SliderPositions ReadSliders() const override { return form1_.ReadSliders(); }
+    DisplaySwitches ReadSwitches() const override { return TimeSkySwitches; }
+    std::string DecimalSeparator() const override { return form1_.DecimalSeparator(); }
+    void ShowValueTexts(const ValueTexts& texts) override { form1_.ShowValueTexts(texts); }
+
+  private:
+    SceneControls& form1_;
+};
+
+}  // namespace
+
 std::size_t NearestMeasurement(double year) {
     const auto astrometry = MeasuredAstrometry();
     std::size_t nearest = 0;
@@ -33,8 +50,9 @@ TimeViewScene::TimeViewScene() {
 void TimeViewScene::Redraw(SceneContext& scene, const OrbitTiming& timing, double year,
                            OffscreenImage& chart) {
     // The state from the sliders first, as the readout dates the positions
-    // on it; a view that keeps it current calls the three parts alone.
-    DrawScene(scene);
+    // on it; a view that keeps it current calls the three parts alone. Only
+    // read: the sky draws the scene with its own switches, and shows it once.
+    ReadParameters(scene);
     UpdateReadout(scene.State, timing);
     RedrawSky(scene, timing, year);
     RedrawChart(scene.State, timing, year, chart);
@@ -45,7 +63,9 @@ void TimeViewScene::UpdateReadout(const OrbitState& state, const OrbitTiming& ti
 }
 
 void TimeViewScene::RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year) {
-    DrawScene(scene);
+    SkyControls controls(scene.Controls);
+    SceneContext sky{scene.State, scene.Image, scene.Pictures, controls, scene.Area};
+    DrawScene(sky);
     const OrbitState& state = scene.State;
     for (std::size_t k = 0; k < dated_.size(); ++k)
         dated_[k] = MapToPixel(state, readout_.DatedPoints()[k]);

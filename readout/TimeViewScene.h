@@ -14,6 +14,11 @@
 
 namespace stern {
 
+// The switches the time view's sky is drawn with, whatever Form1's say: its
+// lines start at the measured positions and end on the model, so it shows
+// both.
+inline constexpr DisplaySwitches TimeSkySwitches{.ShowModel = true, .ShowObserved = true};
+
 // Holds the measured positions as pixels and the velocities as the chart's
 // marks, taken once, and all working space, so that a redraw allocates
 // nothing.
@@ -21,7 +26,7 @@ class TimeViewScene {
   public:
     TimeViewScene();
 
-    // Draws the sky as RedrawScene does and, over it, the lines to the
+    // Draws the sky as RedrawScene does with TimeSkySwitches and, over it, the lines to the
     // dated model positions, the year marks, S2 at `year` and the
     // measurement nearest it, then copies it to the drawing area; updates
     // the readout; draws the chart into `chart` (velocity_chart::Width by

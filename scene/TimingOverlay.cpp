@@ -19,6 +19,8 @@ void DateYearMarks(const OrbitProjection& projection, const OrbitState& state,
 }
 
 void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay) {
+    // The scene draws its first line with the pen as it finds it.
+    const Colour pen = image.Pen.Color;
     image.Pen.Color = overlay::DatedLine;
     const std::size_t lines = std::min(overlay.Measured.size(), overlay.Dated.size());
     for (std::size_t k = 0; k < lines; ++k) {
@@ -45,6 +47,7 @@ void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay) {
         image.LineTo(left, bottom);
         image.LineTo(left, top);
     }
+    image.Pen.Color = pen;
 }
 
 }  // namespace stern

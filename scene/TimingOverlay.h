@@ -17,9 +17,14 @@ namespace stern {
 
 namespace timing_overlay {
 
-inline constexpr Colour DatedLine = 0xFF0050C8u;
-inline constexpr Colour YearMark = 0xFF009040u;
-inline constexpr Colour Now = 0xFFC000C0u;
+// Apart from the measured orbit's red, blue and green markers and its cyan
+// curve, from the model's black and from each other, also as the common
+// colour-vision deficiencies see them; each at least 3:1 on the white sky.
+// A neutral grey for the many thin lines, wine red for the year marks, and
+// violet for S2 at the date.
+inline constexpr Colour DatedLine = 0xFF808080u;
+inline constexpr Colour YearMark = 0xFF882266u;
+inline constexpr Colour Now = 0xFF8800FFu;
 // Half the side of the square round the nearest measurement.
 inline constexpr std::int32_t NearestHalfSide = 4;
 
@@ -49,7 +54,8 @@ struct TimingOverlay {
 };
 
 // Draws the lines, the year marks, S2 and the square round the nearest
-// measurement, in that order. Allocates nothing.
+// measurement, in that order, and leaves the pen's colour as it was.
+// Allocates nothing.
 void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay);
 
 }  // namespace stern

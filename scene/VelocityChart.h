@@ -12,6 +12,7 @@
 #include "orbit/ProjectOrbitPoint.h"
 #include "scene/Colour.h"
 #include "scene/OffscreenImage.h"
+#include "scene/TimingOverlay.h"
 
 namespace stern {
 
@@ -46,7 +47,8 @@ inline constexpr Colour Grid = 0xFFDCDCDCu;
 inline constexpr Colour Axis = 0xFF808080u;
 inline constexpr Colour Measured = 0xFF0050C8u;
 inline constexpr Colour Curve = Red;
-inline constexpr Colour Cursor = 0xFF009040u;
+// The date in the colour of S2 at the date in the sky.
+inline constexpr Colour Cursor = timing_overlay::Now;
 
 }  // namespace velocity_chart
 

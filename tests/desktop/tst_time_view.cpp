@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "assets/PictureColours.h"
 #include "desktop/PaintBox.h"
 #include "support/WindowTestSupport.h"
 
@@ -112,6 +113,36 @@ class TimeViewTests : public QObject {
         QVERIFY(!widgets::Panel(*form_, "TimeView")->isVisible());
         QCOMPARE(firstView(), before);
         QCOMPARE(widgets::PaintBox(*form_)->ShownImage(), drawn);
+    }
+
+    // The sky shows the measured positions its lines start from and the
+    // model they end on, whichever of the first view's two switches is on.
+    void theSkyShowsTheMeasuredOrbitWhateverTheFirstViewsSwitches() {
+        QCheckBox* model = widgets::CheckBox(*form_, "CheckBox1");
+        QCheckBox* observed = widgets::CheckBox(*form_, "CheckBox2");
+        constexpr Rgb vltMarker = SeriesColour(MeasurementSeries::Vlt);
+        const QRgb vlt = qRgb(vltMarker.R, vltMarker.G, vltMarker.B);
+        QImage first;
+        for (const bool modelOn : {true, false}) {
+            for (const bool observedOn : {true, false}) {
+                model->setChecked(modelOn);
+                observed->setChecked(observedOn);
+                widgets::Button(*form_, "TimeViewButton")->click();
+                const QImage sky = widgets::PaintBox(*form_, "TimeSky")->ShownImage();
+                QTest::mouseClick(widgets::Button(*form_, "BackButton"), Qt::LeftButton);
+                if (first.isNull()) {
+                    first = sky;
+                    bool measured = false;
+                    for (int y = 0; y < sky.height() && !measured; ++y)
+                        for (int x = 0; x < sky.width() && !measured; ++x)
+                            measured = sky.pixel(x, y) == vlt;
+                    QVERIFY2(measured, "no measured position in the sky");
+                }
+                QVERIFY2(sky == first,
+                         qPrintable(
+                             QStringLiteral("model %1, observed %2").arg(modelOn).arg(observedOn)));
+            }
+        }
     }
 
     void aSliderStepShowsItsValueAndTheReadout_data() {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "../scene/SceneFixture.h"
 #include "../support/HeapCount.h"
@@ -27,28 +28,43 @@ struct TimeViewFixture {
     explicit TimeViewFixture(const SliderPositions& shape) {
         for (SceneFixture* scene : {&First, &Second}) {
             scene->Window.Sliders = shape;
-            scene->Window.Switches = {true, true};
+            scene->Window.Switches = TimeSkySwitches;
         }
     }
 };
 
-TEST(TimeViewScene, AddsOnlyTheOverlayToTheFirstViewsScene) {
-    TimeViewFixture f(SolutionPositions);
-    RedrawScene(f.First.Context);
-    f.View.Redraw(f.Second.Context, ComputeTiming(TimingTipPositions), 2002.3, f.Chart);
-    const std::set<Colour> overlay = {timing_overlay::DatedLine, timing_overlay::YearMark,
-                                      timing_overlay::Now};
-    int added = 0;
-    for (int y = 0; y < 594; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            const Colour first = f.First.ShownPixel(x, y), second = f.Second.ShownPixel(x, y);
-            if (first == second) continue;
-            ++added;
-            ASSERT_TRUE(overlay.count(second)) << x << ", " << y;
+// Whatever Form1's two switches say, the sky shows the measured orbit the
+// lines start from and the model they end on: the first view's scene with
+// both switched on, the overlay's colours added, and one copy to the
+// drawing area, never one without the overlay; and again the same.
+TEST(TimeViewScene, AddsOnlyTheOverlayToTheFirstViewsSceneWithBothSwitchesOn) {
+    for (const DisplaySwitches form1 :
+         {DisplaySwitches{true, true}, DisplaySwitches{true, false}, DisplaySwitches{false, true},
+          DisplaySwitches{false, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "model " << form1.ShowModel << ", observed " << form1.ShowObserved);
+        TimeViewFixture f(SolutionPositions);
+        f.Second.Window.Switches = form1;
+        RedrawScene(f.First.Context);
+        f.View.Redraw(f.Second.Context, ComputeTiming(TimingTipPositions), 2002.3, f.Chart);
+        const std::set<Colour> overlay = {timing_overlay::DatedLine, timing_overlay::YearMark,
+                                          timing_overlay::Now};
+        int added = 0;
+        for (int y = 0; y < 594; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const Colour first = f.First.ShownPixel(x, y), second = f.Second.ShownPixel(x, y);
+                if (first == second) continue;
+                ++added;
+                ASSERT_TRUE(overlay.count(second)) << x << ", " << y;
+            }
         }
+        EXPECT_GT(added, 100);
+        EXPECT_EQ(f.Second.Window.Copies, 1);
+        // The same again draws the same, the scene's lines in their own colour.
+        const std::vector<Colour> once = f.Second.Window.Shown;
+        f.View.Redraw(f.Second.Context, ComputeTiming(TimingTipPositions), 2002.3, f.Chart);
+        EXPECT_EQ(f.Second.Window.Shown, once);
     }
-    EXPECT_GT(added, 100);
-    EXPECT_EQ(f.Second.Window.Copies, 1);
 }
 
 // At the tip the lines are a few mas long, and their pixels add up to about

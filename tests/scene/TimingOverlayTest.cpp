@@ -96,6 +96,7 @@ TEST_F(TimingOverlayDrawing, MarksYearsNowAndTheNearestMeasurement) {
         EXPECT_EQ(image.Pixel(corner.X, corner.Y), overlay::Now) << corner.X << ", " << corner.Y;
     EXPECT_EQ(image.Pixel(30, 15), Sentinel) << "the measurement itself stays visible";
     EXPECT_EQ(image.Pixel(5, 5), Sentinel) << "no line without dated points";
+    EXPECT_EQ(image.Pen.Color, Black) << "the scene's next line takes the overlay's colour";
 }
 
 TEST_F(TimingOverlayDrawing, AllocatesNothing) {

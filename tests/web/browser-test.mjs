@@ -35,6 +35,7 @@ import {canvasDifference, firstDifference, nativeRasters, rasterCases} from './r
 import {spacingChecks} from './spacing-checks.mjs';
 import {startChecks} from './start-checks.mjs';
 import {stormChecks} from './storm-checks.mjs';
+import {timeViewCanvasChecks} from './timeview-canvas-checks.mjs';
 import {timeViewChecks} from './timeview-checks.mjs';
 import {tipReadoutChecks} from './tip-readout-checks.mjs';
 import {turnHintChecks} from './turn-hint-checks.mjs';
@@ -486,7 +487,7 @@ const languageChecks = languageCases.map(([name, languages, language, expected])
 const allChecks = [...checks, ...canvasChecks, ...scaledChecks, ...startChecks, ...deviceChecks, ...accessChecks,
   ...focusChecks, ...printChecks, ...spacingChecks, ...turnHintChecks, ...announceChecks, ...stormChecks,
   ...languageChecks, ...listenerChecks, ...zoomChecks, ...tipReadoutChecks, ...timeViewChecks,
-  ...shippedPageChecks(path.resolve(options.shipped), browserName)];
+  ...timeViewCanvasChecks, ...shippedPageChecks(path.resolve(options.shipped), browserName)];
 
 const native = nativeRasters(options.native);
 const browser = await launchBrowser(browserName);

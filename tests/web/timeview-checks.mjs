@@ -1,5 +1,5 @@
 // The time view on the page: opened and left, the first view as it was
-// left; a step of each slider in its box, its value text and the readout;
+// left; its sky the same whatever the first view's switches; a step of each slider in its box, its value text and the readout;
 // the play, which asks for animation frames only while it runs; its names
 // for screen readers, axe-core's audit and its touch targets.
 //
@@ -81,6 +81,23 @@ export const timeViewChecks = [
     if (await attribute(page, 'ScrollBar1', 'aria-valuenow') === left.e) throw new Error('the first view does not work again');
   }],
 
+  ['the time view\'s sky shows the measured orbit whichever of the first view\'s switches is on', async (page) => {
+    await page.click('#Button8');
+    await page.waitForFunction(() => document.getElementById('Panel5').hidden);
+    const skies = new Set();
+    for (const [model, observed] of [[true, true], [true, false], [false, true], [false, false]]) {
+      for (const [id, on] of [['CheckBox1', model], ['CheckBox2', observed]]) {
+        if (await page.$eval(`#${id} input`, (e) => e.checked) !== on) await page.click(`#${id} input`);
+      }
+      await page.evaluate(() => document.getElementById('TimeViewButton').click());
+      await page.waitForFunction(() => document.getElementById('TimeView').checkVisibility());
+      skies.add(await canvasHash(page, 'TimeSky'));
+      await page.click('#BackButton');
+      await page.waitForFunction(() => !document.getElementById('TimeView').checkVisibility());
+    }
+    if (skies.size !== 1) throw new Error(`the sky differs with the first view's switches (${skies.size} skies)`);
+  }],
+
   ['a step of each slider of the time view shows in its box, its value text and the readout', async (page) => {
     await open(page);
     for (const step of sliderSteps) {
@@ -146,10 +163,11 @@ export const timeViewChecks = [
       groups: [...document.querySelectorAll('#TimeView [role=group], #TimeView[role=group]')].map((e) => e.id),
     }));
     // Panel by panel, as a document can hold them: the side panel with its
-    // tip, then the year control, then the help page's button.
+    // tip, then the year control and the chart's switch, then the help
+    // page's button.
     const order = ['PeriodSlider', 'PeriodBox', 'PeriastronTimeSlider', 'PeriastronTimeBox', 'DistanceSlider', 'DistanceBox',
-      'ChartSwitch', 'TimeTipButton', 'TimeHelpButton', 'BackButton', 'TimeTipCloseButton', 'PlayButton', 'YearSlider',
-      'YearBox', 'TimeHelpCloseButton'];
+      'TimeTipButton', 'TimeHelpButton', 'BackButton', 'TimeTipCloseButton', 'PlayButton', 'YearSlider', 'YearBox',
+      'ChartSwitch', 'TimeHelpCloseButton'];
     if (found.order.join(', ') !== order.join(', ')) throw new Error(`document order ${found.order.join(', ')}`);
     if (found.groups.length !== 7) throw new Error(`groups ${found.groups.join(', ')}`);
   }],

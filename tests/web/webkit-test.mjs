@@ -1,10 +1,10 @@
 // The browser tests in WebKit (WebKitGTK's MiniBrowser through
 // WebKitWebDriver, see webkit.mjs), as far as WebDriver reaches: the start
 // state, "zum Programm", the sliders by keys and clicks, the value texts,
-// the canvas against the desktop's rasters, "Ende" and no error; once as a
-// German user and once under a C locale, whose language tag "C" Intl
-// rejects. Each check is a test of Node's test runner, in a page of its
-// own. Run under xvfb-run:
+// the canvas against the desktop's rasters, "Ende" and no error, the time
+// view; once as a German user and once under a C locale, whose language
+// tag "C" Intl rejects. Each check is a test of Node's test runner, in a
+// page of its own. Run under xvfb-run:
 //
 //   xvfb-run -a node --test-reporter=tap [--test-name-pattern=REGEXP] webkit-test.mjs \
 //       --page PAGE.html --native stern-native-raster --locales DIR
@@ -26,6 +26,7 @@ import {pageBurst, random, RestMs, StormEvents, StormSeed} from './storm-checks.
 import {sleep} from './harness.mjs';
 import {launchWebKit} from './webkit.mjs';
 import {webkitFocusChecks} from './webkit-focus-checks.mjs';
+import {webkitTimeViewChecks} from './webkit-timeview-checks.mjs';
 
 const {values: options} = parseArgs({options: {page: {type: 'string'}, native: {type: 'string'}, locales: {type: 'string'}}});
 if (!options.page || !options.native || !options.locales) {
@@ -240,6 +241,7 @@ const germanChecks = [
     assert.deepStrictEqual(await js(driver, 'return [...document.querySelectorAll("button, input")].filter((e) => !e.disabled).length'), 0, 'enabled controls');
   }],
   ...webkitFocusChecks,
+  ...webkitTimeViewChecks,
 ];
 
 const cLocaleChecks = [
