@@ -262,18 +262,26 @@ int main(int argc, char** argv) {
         std::printf("Readout update at the tip = %.1f us, by every segment %.1f us\n",
                     update->second / 1000.0, every->second / 1000.0);
     }
-    const auto form1Step = reporter.RealTimeNs.find("BM_Form1SliderStep");
-    const auto timeStep = reporter.RealTimeNs.find("BM_TimeViewSliderStep");
-    if (form1Step != reporter.RealTimeNs.end() && timeStep != reporter.RealTimeNs.end()) {
+    const auto form1Step = reporter.CpuTimeNs.find("BM_Form1SliderStep");
+    const auto timeStep = reporter.CpuTimeNs.find("BM_TimeViewSliderStep");
+    const auto turns = reporter.Counters.find("BM_SliderStepsInTurns/iterations:20");
+    if (form1Step != reporter.CpuTimeNs.end() && timeStep != reporter.CpuTimeNs.end() &&
+        turns != reporter.Counters.end()) {
         // The processor's time as well, which a busy machine changes less.
-        const double timeCpu = reporter.CpuTimeNs["BM_TimeViewSliderStep"];
-        const double form1Cpu = reporter.CpuTimeNs["BM_Form1SliderStep"];
+        const double time = turns->second["time_view_us"], first = turns->second["first_view_us"];
         std::printf(
-            "Slider step in the time view / in the first view = %.0f us / %.0f us = %.2f, CPU "
-            "%.0f us / %.0f us = %.2f (goal <= 1.30)\n",
-            timeStep->second / 1000.0, form1Step->second / 1000.0,
-            timeStep->second / form1Step->second, timeCpu / 1000.0, form1Cpu / 1000.0,
-            timeCpu / form1Cpu);
+            "Slider step in the time view / in the first view = %.0f us / %.0f us = %.2f, the two "
+            "in turns; CPU %.0f us / %.0f us = %.2f (goal <= 1.30)\n",
+            time, first, time / first, timeStep->second / 1000.0, form1Step->second / 1000.0,
+            timeStep->second / form1Step->second);
+    }
+    const auto views = reporter.Counters.find("BM_TimeViewSliderToPaint/iterations:20");
+    if (views != reporter.Counters.end()) {
+        const double time = views->second["time_view_us"], first = views->second["first_view_us"];
+        std::printf(
+            "Slider change to painted scene in the time view / in the first view = %.0f us / %.0f "
+            "us = %.2f, the two in turns (goal <= 1.30)\n",
+            time, first, time / first);
     }
     const auto frame = reporter.RealTimeNs.find("BM_TimeViewFrame");
     if (frame != reporter.RealTimeNs.end()) {

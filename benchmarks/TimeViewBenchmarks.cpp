@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
 #include "benchmarks/BenchScene.h"
+#include "benchmarks/Median.h"
 #include "form/Form1Logic.h"
 
 namespace {
@@ -131,6 +133,38 @@ void BM_TimeViewSliderStep(benchmark::State& run) {
     StepBackAndForth(run, true, IdOf("PeriodSlider"), TimingTipPositions.Period);
 }
 BENCHMARK(BM_TimeViewSliderStep)->Unit(benchmark::kMicrosecond);
+
+// The two steps in turns, each timed alone, in blocks: a change of the
+// machine's load falls on both alike, which timing them one benchmark
+// after the other does not ensure.
+constexpr int TurnBlocks = 20;
+constexpr int TurnSteps = 100;
+
+void BM_SliderStepsInTurns(benchmark::State& run) {
+    BenchForm first(false), time(true);
+    std::vector<double> firstUs, timeUs;
+    firstUs.reserve(std::size_t{TurnBlocks} * TurnSteps);
+    timeUs.reserve(std::size_t{TurnBlocks} * TurnSteps);
+    const auto block = [](BenchForm& form, ControlId slider, std::int32_t from,
+                          std::vector<double>& times) {
+        for (int k = 0; k < TurnSteps; ++k) {
+            form.shell.Move(slider, from + 1 - (k & 1));
+            const auto begin = std::chrono::steady_clock::now();
+            form.logic.Run(Design(slider).Event);
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+                    .count());
+        }
+    };
+    for (auto _ : run) {
+        block(first, IdOf("ScrollBar1"), SolutionPositions.Eccentricity, firstUs);
+        block(time, IdOf("PeriodSlider"), TimingTipPositions.Period, timeUs);
+    }
+    if (first.shell.Failed() || time.shell.Failed()) run.SkipWithError("a handler failed");
+    run.counters["first_view_us"] = bench::Median(firstUs);
+    run.counters["time_view_us"] = bench::Median(timeUs);
+}
+BENCHMARK(BM_SliderStepsInTurns)->Iterations(TurnBlocks)->Unit(benchmark::kMicrosecond);
 
 // One frame of play at 60 frames a second, each moving the year on.
 void BM_TimeViewFrame(benchmark::State& run) {

@@ -67,11 +67,6 @@ BENCHMARK(BM_SliderToPaint)->Iterations(SliderChanges)->Unit(benchmark::kMicrose
 constexpr int ReadoutBlocks = 20;
 constexpr int ReadoutBlockSteps = 50;
 
-double Median(std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
-
 void BM_SliderToPaintReadout(benchmark::State& run) {
     TForm1 form;
     // The layout's own size: drawn at the screen's scale.
@@ -87,20 +82,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
     without.reserve(std::size_t{ReadoutBlocks} * ReadoutBlockSteps);
     QScrollBar* slider = widgets::Slider(form, "ScrollBar4");
     const int start = slider->value();
-    const auto step = [&](std::vector<double>* times) {
-        painted = false;
-        const auto begin = Clock::now();
-        slider->setValue(slider->value() == start ? start + 1 : start);
-        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
-        if (times)
-            times->push_back(
-                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-        return true;
-    };
     const auto block = [&](std::vector<double>& times) {
-        bool ok = step(nullptr);
-        for (int k = 0; ok && k < ReadoutBlockSteps; ++k) ok = step(&times);
-        return ok;
+        return bench::TimedSteps(*slider, start, painted, ReadoutBlockSteps, times);
     };
     for (auto _ : run) {
         bool ok = block(with);
@@ -113,8 +96,8 @@ void BM_SliderToPaintReadout(benchmark::State& run) {
             return;
         }
     }
-    run.counters["with_readout_us"] = Median(with);
-    run.counters["without_readout_us"] = Median(without);
+    run.counters["with_readout_us"] = bench::Median(with);
+    run.counters["without_readout_us"] = bench::Median(without);
 }
 BENCHMARK(BM_SliderToPaintReadout)->Iterations(ReadoutBlocks)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <chrono>
+#include <vector>
 
+#include "benchmarks/Median.h"
 #include "desktop/Form1Widgets.h"
 #include "desktop/Unit1.h"
 
@@ -21,6 +24,24 @@ bool ProcessEventsUntil(Done done, std::chrono::milliseconds limit) {
     while (!done()) {
         if (Clock::now() > deadline) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// A block of steps of `slider` back and forth from `start`, each timed from
+// the change to `painted` and added to `times`; the first, which follows
+// whatever came before the block, is not counted. False once a step was
+// not painted within a second.
+inline bool TimedSteps(QScrollBar& slider, int start, bool& painted, int steps,
+                       std::vector<double>& times) {
+    for (int k = 0; k <= steps; ++k) {
+        painted = false;
+        const auto begin = Clock::now();
+        slider.setValue(slider.value() == start ? start + 1 : start);
+        if (!ProcessEventsUntil([&] { return painted; }, std::chrono::seconds(1))) return false;
+        if (k > 0)
+            times.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
     }
     return true;
 }

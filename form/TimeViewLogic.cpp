@@ -36,6 +36,7 @@ constexpr TimingSlider TimingSliders[] = {
     {PeriastronTimeSlider, IdOf("PeriastronTimeBox"), TimingValueKind::PeriastronTime},
     {DistanceSlider, IdOf("DistanceBox"), TimingValueKind::Distance},
     {YearSlider, IdOf("YearBox"), TimingValueKind::Date}};
+constexpr std::size_t YearIndex = 3;
 
 }  // namespace
 
@@ -60,6 +61,7 @@ TimeViewLogic::TimeViewLogic(FormShell& shell, TimeViewShell& view, OrbitState& 
     readoutText_.reserve(TimingReadoutTextCapacity);
     shownReadout_.reserve(TimingReadoutTextCapacity);
     valueText_.reserve(64);
+    descriptionText_.reserve(512);
 }
 
 // --- The handler sequences ------------------------------------------------------
@@ -94,7 +96,7 @@ void TimeViewLogic::Handle(Handler handler) {
             Redraw();
             return view_.WaitForRest();
         case Handler::YearChange:
-            return Redraw();
+            return MoveDate(shell_.DecimalSeparator());
         case Handler::PlayClick:
             return playing_ ? Stop() : Play();
         case Handler::ChartSwitchClick:
@@ -132,6 +134,8 @@ void TimeViewLogic::Open() {
 void TimeViewLogic::Back() {
     if (!open_) return;
     if (playing_) Stop();
+    // Form1's elements may change before the view opens again.
+    drawnFor_.reset();
     announcer_.Shown(false, shownReadout_);
     open_ = false;
     ApplyCover(shell_, TimeViewCover(), false);
@@ -165,6 +169,9 @@ void TimeViewLogic::Redraw() {
     const double yearValue = year / 100.0;
     const OrbitTiming timing = ComputeTiming(positions);
     shell_.SceneRoutineStarts(SceneRoutine::RedrawTimeView);
+    // Set again only once drawn whole: a check that fails part-way leaves
+    // the next date to draw everything.
+    drawnFor_.reset();
     scene_.UpdateReadout(state_, timing);
     // Only the drawing on show: the other is drawn when it is shown.
     if (chartShown_) {
@@ -174,24 +181,41 @@ void TimeViewLogic::Redraw() {
         SceneContext scene{state_, sky_, pictures_, form1_, skyArea_};
         scene_.RedrawSky(scene, timing, yearValue);
     }
+    drawnFor_ = positions;
     ShowTexts(positions, year);
+}
+
+void TimeViewLogic::MoveDate(const std::string& separator) {
+    // The date changes neither the readout nor anything drawn but S2, the
+    // square round the nearest measurement and the chart's cursor, as long
+    // as P, T, R0 and the separator are those drawn and shown last; Form1's
+    // elements do not change while the view is open.
+    const TimingPositions positions = ReadTimingSliders();
+    if (drawnFor_ != positions || separator != shownSeparator_) return Redraw();
+    const std::int32_t year = ReadYear();
+    const OrbitTiming timing = ComputeTiming(positions);
+    shell_.SceneRoutineStarts(SceneRoutine::RedrawTimeView);
+    drawnFor_.reset();
+    if (chartShown_) {
+        scene_.MoveChartDate(year / 100.0, chart_);
+        view_.ShowRaster(ChartArea, chart_);
+    } else {
+        SceneContext scene{state_, sky_, pictures_, form1_, skyArea_};
+        scene_.MoveSkyDate(scene, timing, year / 100.0);
+    }
+    drawnFor_ = positions;
+    if (shownValues_[YearIndex] != year) ShowValue(YearIndex, year, separator);
 }
 
 void TimeViewLogic::ShowTexts(const TimingPositions& positions, std::int32_t year) {
     const std::string separator = shell_.DecimalSeparator();
     const std::int32_t values[] = {positions.Period, positions.PeriastronTime, positions.Distance,
                                    year};
-    // Only what changed: in play, the year alone.
+    // Only what changed.
     const bool sameSeparator = separator == shownSeparator_;
     if (!sameSeparator) shownSeparator_.assign(separator);
     for (std::size_t k = 0; k < std::size(TimingSliders); ++k) {
-        if (sameSeparator && shownValues_[k] == values[k]) continue;
-        shownValues_[k] = values[k];
-        valueText_.clear();
-        AppendHundredths(valueText_, values[k], separator);
-        shell_.SetText(TimingSliders[k].Box, valueText_);
-        WriteTimingValueText(TimingSliders[k].Kind, values[k], separator, texts_, valueText_);
-        view_.SetValueText(TimingSliders[k].Slider, valueText_);
+        if (!sameSeparator || shownValues_[k] != values[k]) ShowValue(k, values[k], separator);
     }
     const TimingValues& timing = scene_.Readout().Values();
     FormatTimingReadout(timing, positions, separator, readoutText_, words_);
@@ -202,9 +226,19 @@ void TimeViewLogic::ShowTexts(const TimingPositions& positions, std::int32_t yea
     }
     if (describedWithin_ != timing.VelocitiesWithinErrors) {
         describedWithin_ = timing.VelocitiesWithinErrors;
-        view_.SetAccessibleText(ChartArea, texts_(ChartName),
-                                ChartDescriptionText(timing.VelocitiesWithinErrors, texts_));
+        WriteChartDescription(timing.VelocitiesWithinErrors, texts_, descriptionText_);
+        view_.SetAccessibleText(ChartArea, texts_(ChartName), descriptionText_);
     }
+}
+
+void TimeViewLogic::ShowValue(std::size_t slider, std::int32_t value,
+                              const std::string& separator) {
+    shownValues_[slider] = value;
+    valueText_.clear();
+    AppendHundredths(valueText_, value, separator);
+    shell_.SetText(TimingSliders[slider].Box, valueText_);
+    WriteTimingValueText(TimingSliders[slider].Kind, value, separator, texts_, valueText_);
+    view_.SetValueText(TimingSliders[slider].Slider, valueText_);
 }
 
 void TimeViewLogic::OnRest() {
@@ -261,7 +295,9 @@ void TimeViewLogic::Advance(double milliseconds) {
     pendingPositions_ -= step;
     const std::int32_t now = ReadYear();
     const std::int32_t next = std::min(CheckedAdd(now, step), YearRange.Max);
-    if (next != now && shell_.SetSliderPosition(YearSlider, next)) Redraw();
+    // The separator shown: a frame does not ask the front-end for it, a
+    // change of it shows with the next step of a slider.
+    if (next != now && shell_.SetSliderPosition(YearSlider, next)) MoveDate(shownSeparator_);
     if (next >= YearRange.Max) Stop();
 }
 

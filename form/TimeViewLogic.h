@@ -15,7 +15,9 @@
 //   sky into its raster, shown in TimeSky, or, while the chart's switch is
 //   on, the chart into its own, shown in TimeChart; then the value boxes,
 //   the sliders' value texts and the readout (TimingReadout). The switch
-//   draws the other before it shows it.
+//   draws the other before it shows it. A step of the year alone, by the
+//   user or in play, moves only S2, the nearest measurement's square and
+//   the chart's cursor, and writes only the year's box and value text.
 //   A step of P, T or R0 asks for a rest (TimeViewShell::WaitForRest), after
 //   which the readout is announced if its words changed.
 // - Play: stopped, no clock runs. Play starts the clock (from the start if
@@ -92,7 +94,11 @@ class TimeViewLogic {
     void Open();
     void Back();
     void Redraw();
+    void MoveDate(const std::string& separator);
     void ShowTexts(const TimingPositions& positions, std::int32_t year);
+    // Writes the value box and the value text of the `slider`th of P, T,
+    // R0 and the year.
+    void ShowValue(std::size_t slider, std::int32_t value, const std::string& separator);
     void Play();
     void Stop();
     void ShowPlayState();
@@ -114,10 +120,13 @@ class TimeViewLogic {
     std::string readoutText_;
     std::string shownReadout_;
     std::string valueText_;
+    std::string descriptionText_;
     // The values and the separator the boxes show; none at first.
     std::array<std::optional<std::int32_t>, 4> shownValues_{};
     std::string shownSeparator_;
     std::optional<int> describedWithin_;
+    // P, T and R0 of the drawing on show, once drawn whole; none before.
+    std::optional<TimingPositions> drawnFor_;
     bool open_ = false;
     bool chartShown_ = Design(IdOf("TimeChartPanel")).VisibleAtStart;
     bool playing_ = false;

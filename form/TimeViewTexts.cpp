@@ -1,5 +1,7 @@
 #include "form/TimeViewTexts.h"
 
+#include <charconv>
+
 namespace stern {
 
 namespace texts_ = time_view_texts;
@@ -60,7 +62,22 @@ std::string DateText(std::int32_t yearPosition, const Catalogue& texts) {
 }
 
 std::string ChartDescriptionText(int within, const Catalogue& texts) {
-    return texts.Format(texts_::ChartDescription, std::to_string(within));
+    std::string text;
+    WriteChartDescription(within, texts, text);
+    return text;
+}
+
+void WriteChartDescription(int within, const Catalogue& texts, std::string& out) {
+    // As Catalogue::Format, without its string.
+    const std::string_view pattern = texts(texts_::ChartDescription);
+    std::array<char, 12> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), within).ptr;
+    const std::string_view value(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    const std::size_t at = pattern.find("%1");
+    out.assign(pattern.substr(0, at));
+    if (at == std::string_view::npos) return;
+    out.append(value);
+    out.append(pattern.substr(at + 2));
 }
 
 std::array<TipValue, 3> TimeViewTipValues(const Catalogue& texts) {

@@ -70,8 +70,10 @@ enum class TimingValueKind { Period, PeriastronTime, Distance, Date };
 void WriteTimingValueText(TimingValueKind kind, std::int32_t position, std::string_view separator,
                           const Catalogue& texts, std::string& out);
 
-// The chart's text alternative for `within` velocities met.
+// The chart's text alternative for `within` velocities met; written into
+// `out`, which keeps its capacity, so that a step allocates nothing.
 std::string ChartDescriptionText(int within, const Catalogue& texts);
+void WriteChartDescription(int within, const Catalogue& texts, std::string& out);
 
 // The tip's values as its picture shows them, each to a tenth with its unit:
 // P = "15,9 Jahre", T = "2002,3", R₀ = "8,0 kpc".

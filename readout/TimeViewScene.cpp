@@ -62,6 +62,24 @@ void TimeViewScene::UpdateReadout(const OrbitState& state, const OrbitTiming& ti
     readout_.Update(state, timing);
 }
 
+namespace {
+
+// S2 at `year` and the measurement nearest it, over the lines to the dated
+// positions and the year marks.
+TimingOverlay Overlay(const OrbitState& state, const OrbitTiming& timing, double year,
+                      std::span<const PixelPoint> measured, std::span<const PixelPoint> dated,
+                      const YearMarks& marks, std::size_t nearest) {
+    const OrbitProjection projection = MakeOrbitProjection(state);
+    TimingOverlay overlay{measured, dated, &marks};
+    overlay.ShowNow = true;
+    overlay.Now =
+        MapToPixel(state, DatedSkyPoint(projection, state, AnomalyAt(state, timing, year).Trig));
+    overlay.Nearest = static_cast<std::int32_t>(nearest);
+    return overlay;
+}
+
+}  // namespace
+
 void TimeViewScene::RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year) {
     SkyControls controls(scene.Controls);
     SceneContext sky{scene.State, scene.Image, scene.Pictures, controls, scene.Area};
@@ -69,21 +87,31 @@ void TimeViewScene::RedrawSky(SceneContext& scene, const OrbitTiming& timing, do
     const OrbitState& state = scene.State;
     for (std::size_t k = 0; k < dated_.size(); ++k)
         dated_[k] = MapToPixel(state, readout_.DatedPoints()[k]);
-    const OrbitProjection projection = MakeOrbitProjection(state);
-    DateYearMarks(projection, state, timing, marks_);
+    DateYearMarks(MakeOrbitProjection(state), state, timing, marks_);
     nearest_ = stern::NearestMeasurement(year);
-    TimingOverlay overlay{measured_, dated_, &marks_};
-    overlay.ShowNow = true;
-    overlay.Now =
-        MapToPixel(state, DatedSkyPoint(projection, state, AnomalyAt(state, timing, year).Trig));
-    overlay.Nearest = static_cast<std::int32_t>(nearest_);
-    DrawTimingOverlay(scene.Image, overlay);
+    DrawTimingOverlay(scene.Image,
+                      Overlay(state, timing, year, measured_, dated_, marks_, nearest_),
+                      &underMarks_);
+    scene.Image.CopyTo(scene.Area);
+}
+
+void TimeViewScene::MoveSkyDate(SceneContext& scene, const OrbitTiming& timing, double year) {
+    nearest_ = stern::NearestMeasurement(year);
+    MoveTimingMarks(scene.Image,
+                    Overlay(scene.State, timing, year, measured_, dated_, marks_, nearest_),
+                    underMarks_);
     scene.Image.CopyTo(scene.Area);
 }
 
 void TimeViewScene::RedrawChart(const OrbitState& state, const OrbitTiming& timing, double year,
                                 OffscreenImage& chart) {
     FillVelocityCurve(state, timing, curve_);
+    DrawVelocityChart(chart, chartBackground_, velocityMarks_, curve_, year);
+}
+
+void TimeViewScene::MoveChartDate(double year, OffscreenImage& chart) {
+    // The curve of the last RedrawChart; its background restores only what
+    // was drawn over it.
     DrawVelocityChart(chart, chartBackground_, velocityMarks_, curve_, year);
 }
 

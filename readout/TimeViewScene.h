@@ -39,6 +39,13 @@ class TimeViewScene {
     void RedrawSky(SceneContext& scene, const OrbitTiming& timing, double year);
     void RedrawChart(const OrbitState& state, const OrbitTiming& timing, double year,
                      OffscreenImage& chart);
+    // A step of the date alone, after the last RedrawSky or RedrawChart for
+    // the same elements and timing into the same raster, which nothing
+    // else has drawn into since: moves S2 and the square round the nearest
+    // measurement, or the chart's cursor, and shows the sky as RedrawSky
+    // does; the pixels those would draw, without the work of the rest.
+    void MoveSkyDate(SceneContext& scene, const OrbitTiming& timing, double year);
+    void MoveChartDate(double year, OffscreenImage& chart);
 
     const TimingReadout& Readout() const { return readout_; }
     // The index in the table of the measurement nearest the last redraw's
@@ -50,6 +57,7 @@ class TimeViewScene {
     std::array<PixelPoint, MeasuredPositionCount> dated_{};
     std::array<VelocityMark, RadialVelocityCount> velocityMarks_{};
     YearMarks marks_;
+    UnderMovingMarks underMarks_;
     VelocityCurve curve_;
     VelocityChartBackground chartBackground_;
     TimingReadout readout_;

@@ -28,6 +28,7 @@ OffscreenImage::OffscreenImage(std::int32_t width, std::int32_t height, Colour f
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
       blockShift_(BlockShiftFor(width_)),
       rowSource_(static_cast<std::size_t>(height_), nullptr),
+      drawnBeforeCopy_(static_cast<std::size_t>(height_), 0),
       drawnBlocks_(static_cast<std::size_t>(height_), 0),
       changedBlocks_(static_cast<std::size_t>(height_), ~std::uint64_t{0}) {}
 
@@ -39,6 +40,10 @@ std::uint64_t OffscreenImage::BlocksChangedSinceCopy(std::int32_t y,
 void OffscreenImage::CopyTo(DrawingArea& area) {
     area.ShowCopy(*this);
     std::fill(changedBlocks_.begin(), changedBlocks_.end(), 0);
+    for (std::size_t row = 0; row < drawnBlocks_.size(); ++row) {
+        drawnBeforeCopy_[row] |= drawnBlocks_[row];
+        drawnBlocks_[row] = 0;
+    }
 }
 
 Colour OffscreenImage::Pixel(std::int32_t x, std::int32_t y) const {
@@ -89,7 +94,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
         if (wholeRows && rowSource_[row] == source) {
             // The row holds this picture row but for the blocks drawn since:
             // copy those, a run of neighbouring blocks at a time.
-            const std::uint64_t blocks = drawnBlocks_[row];
+            const std::uint64_t blocks = drawnBeforeCopy_[row] | drawnBlocks_[row];
             changedBlocks_[row] |= blocks;
             for (const BlockRun run : BlockRuns(blocks)) {
                 const std::size_t from = static_cast<std::size_t>(run.First) << blockShift_;
@@ -102,6 +107,7 @@ void OffscreenImage::Draw(const PictureView& picture, std::int32_t firstRow) {
             rowSource_[row] = wholeRows ? source : nullptr;
             changedBlocks_[row] = ~std::uint64_t{0};
         }
+        drawnBeforeCopy_[row] = 0;
         drawnBlocks_[row] = 0;
     }
 }

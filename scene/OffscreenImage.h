@@ -93,9 +93,14 @@ class OffscreenImage {
     std::vector<Colour> pixels_;
     // Per row: the picture row a full-width Draw last copied there (null
     // where none did, or a narrower picture came since), and one bit per
-    // block of 2^blockShift_ pixels that SetPixel or LineTo wrote since.
+    // block of 2^blockShift_ pixels that SetPixel or LineTo wrote since,
+    // split at the last CopyTo: those written before it and those after.
+    // A Draw restores both; a copy need compare only the later, so that a
+    // copy after a small change compares that change's blocks, not all that
+    // was drawn since the last Draw.
     std::int32_t blockShift_;
     std::vector<const Colour*> rowSource_;
+    std::vector<std::uint64_t> drawnBeforeCopy_;
     std::vector<std::uint64_t> drawnBlocks_;
     // Per row: the blocks a Draw wrote since the last CopyTo; with the
     // drawn blocks, every block written since.

@@ -53,9 +53,40 @@ struct TimingOverlay {
     std::int32_t Nearest = -1;
 };
 
+// What lies under S2's mark and under the square round the nearest
+// measurement, kept as it was before each was drawn, so that a step of the
+// date alone puts it back and draws the two anew instead of the whole sky.
+class UnderMovingMarks {
+  public:
+    // Keeps the pixels of `image` in [left, right] x [top, bottom], the
+    // part inside the raster, as the next of the two.
+    void Keep(const OffscreenImage& image, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom);
+    // Puts back what was kept, the last first, and forgets it.
+    void PutBack(OffscreenImage& image);
+    void Forget() { count_ = 0; }
+
+  private:
+    static constexpr std::int32_t Side = 2 * timing_overlay::NearestHalfSide + 1;
+    struct Patch {
+        std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+        std::array<Colour, std::size_t{Side} * Side> Pixels{};
+    };
+    std::array<Patch, 2> patches_{};
+    std::size_t count_ = 0;
+};
+
 // Draws the lines, the year marks, S2 and the square round the nearest
-// measurement, in that order, and leaves the pen's colour as it was.
-// Allocates nothing.
-void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay);
+// measurement, in that order, leaving the pen's colour as it was; keeps in
+// `under`, where given, what lies beneath the last two. Allocates nothing.
+void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay,
+                       UnderMovingMarks* under = nullptr);
+
+// After DrawTimingOverlay with `under` into the same image, and with the
+// image changed by nothing but this since: puts back what lies under S2 and
+// the square, and draws the two of `overlay` anew, the pixels
+// DrawTimingOverlay would draw for all of `overlay` with the same lines and
+// marks.
+void MoveTimingMarks(OffscreenImage& image, const TimingOverlay& overlay, UnderMovingMarks& under);
 
 }  // namespace stern

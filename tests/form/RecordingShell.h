@@ -31,6 +31,7 @@ class RecordingShell : public FormShell, public TimeViewShell {
     std::array<bool, WindowControlCount> Visible{};
     std::array<bool, WindowControlCount> Enabled{};
     std::array<std::string, WindowControlCount> Texts{};
+    std::array<int, WindowControlCount> TextWrites{};
     // The time view's: what screen readers are given, the rasters shown.
     std::array<std::string, WindowControlCount> ValueTexts{};
     std::array<std::string, WindowControlCount> AccessibleNames{};
@@ -39,6 +40,9 @@ class RecordingShell : public FormShell, public TimeViewShell {
     std::array<int, WindowControlCount> Rasters{};
     bool ClockRunning = false;
     std::vector<std::string> Log;
+    // Off, nothing is logged and nothing said is kept, so that the shell
+    // allocates nothing of its own.
+    bool Logging = true;
     std::vector<std::string> Errors;
     int Copies = 0;
     // What arrives while a handler processes pending messages, and while the
@@ -64,7 +68,7 @@ class RecordingShell : public FormShell, public TimeViewShell {
 
     std::int32_t SliderPosition(ControlId slider) const override { return Positions[slider.Index]; }
     bool SetSliderPosition(ControlId slider, std::int32_t position) override {
-        Log.push_back("set " + Name(slider) + " " + std::to_string(position));
+        if (Logging) Log.push_back("set " + Name(slider) + " " + std::to_string(position));
         const bool changed = Positions[slider.Index] != position;
         Positions[slider.Index] = position;
         return changed;
@@ -72,29 +76,33 @@ class RecordingShell : public FormShell, public TimeViewShell {
     bool IsChecked(ControlId box) const override { return Checked[box.Index]; }
     // A label's text is logged, the value boxes' only kept.
     void SetText(ControlId control, std::string_view text) override {
-        if (Design(control).Kind == ControlKind::Label) Log.push_back("text " + Name(control));
+        if (Logging && Design(control).Kind == ControlKind::Label)
+            Log.push_back("text " + Name(control));
         Texts[control.Index] = text;
+        ++TextWrites[control.Index];
     }
     void SetVisible(ControlId control, bool visible) override {
-        Log.push_back((visible ? "show " : "hide ") + Name(control));
+        if (Logging) Log.push_back((visible ? "show " : "hide ") + Name(control));
         Visible[control.Index] = visible;
     }
     void SetEnabled(ControlId control, bool enabled) override {
-        Log.push_back((enabled ? "enable " : "disable ") + Name(control));
+        if (Logging) Log.push_back((enabled ? "enable " : "disable ") + Name(control));
         Enabled[control.Index] = enabled;
     }
-    void SetFocus(ControlId control) override { Log.push_back("focus " + Name(control)); }
+    void SetFocus(ControlId control) override {
+        if (Logging) Log.push_back("focus " + Name(control));
+    }
     std::string DecimalSeparator() const override { return ","; }
     void ProcessPendingMessages() override {
-        Log.push_back("pending");
+        if (Logging) Log.push_back("pending");
         if (Pending) std::exchange(Pending, nullptr)();
     }
     void ShowErrorMessage(std::string_view message) override {
-        Log.push_back("error");
+        if (Logging) Log.push_back("error");
         Errors.emplace_back(message);
     }
     void Close() override {
-        Log.push_back("close");
+        if (Logging) Log.push_back("close");
         if (Closing) Closing();
     }
     void ShowCopy(const OffscreenImage&) override { ++Copies; }
@@ -102,20 +110,22 @@ class RecordingShell : public FormShell, public TimeViewShell {
         static constexpr const char* Names[] = {"ReadParameters", "RedrawScene",
                                                 "RefreshBackground", "UpdateReadout",
                                                 "RedrawTimeView"};
-        Log.push_back(Names[static_cast<int>(routine)]);
+        if (Logging) Log.push_back(Names[static_cast<int>(routine)]);
     }
 
     // The time view's steps: the clock, the rest and the words are logged,
     // the rasters counted, the texts kept.
     void ShowRaster(ControlId area, const OffscreenImage&) override { ++Rasters[area.Index]; }
     void RunFrameClock(bool running) override {
-        Log.push_back(running ? "clock on" : "clock off");
+        if (Logging) Log.push_back(running ? "clock on" : "clock off");
         ClockRunning = running;
     }
-    void WaitForRest() override { Log.push_back("rest"); }
+    void WaitForRest() override {
+        if (Logging) Log.push_back("rest");
+    }
     void Announce(std::string_view words) override {
-        Log.push_back("say");
-        Said.emplace_back(words);
+        if (Logging) Log.push_back("say");
+        if (Logging) Said.emplace_back(words);
     }
     void SetValueText(ControlId slider, std::string_view text) override {
         ValueTexts[slider.Index] = text;

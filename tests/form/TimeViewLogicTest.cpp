@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <variant>
 
+#include "../support/HeapCount.h"
 #include "RecordingShell.h"
 #include "form/Announcements.h"
 #include "form/TimeViewAccess.h"
@@ -338,6 +340,115 @@ TEST(TimeViewLogic, PlayRedrawsEachMovingFrameAndNamesItsState) {
     EXPECT_FALSE(window.Shell.ClockRunning);
     EXPECT_EQ(window.Shell.Texts[at("PlayButton")], "Abspielen");
     EXPECT_EQ(window.Shell.AccessibleNames[at("PlayButton")], "Zeit abspielen");
+}
+
+// A step of the date alone, by the user or in play, draws nothing but the
+// date and writes only its box: it neither reads Form1's elements again,
+// as drawing the sky whole does, nor updates the readout, as a step of P,
+// T or R0 does. Form1's sliders are moved behind the logic's back to tell
+// them apart; two steps, so that an update after a reading would show.
+TEST(TimeViewLogic, AStepOfTheDateLeavesTheReadoutAndTheElements) {
+    struct Case {
+        const char* Name;
+        bool Chart;
+        std::function<void(Window&)> Step;
+        bool ReadsElements;
+        bool UpdatesReadout;
+        std::vector<std::string> Written;
+    };
+    const auto twice = [](std::string_view slider, std::int32_t first, std::int32_t second) {
+        return [=](Window& window) {
+            window.Move(slider, first);
+            window.Move(slider, second);
+        };
+    };
+    const auto play = [](Window& window) {
+        window.Logic.Run(Handler::PlayClick);
+        for (const double ms : {0.0, 50.0, 100.0}) window.Logic.OnFrame(ms);
+    };
+    const std::vector<std::string> form1Boxes{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+    std::vector<std::string> period = form1Boxes;
+    period.insert(period.end(), {"PeriodBox", "TimingReadout"});
+    const Case cases[] = {
+        {"steps of the date",
+         false,
+         twice("YearSlider", 199350, 199400),
+         false,
+         false,
+         {"YearBox"}},
+        {"frames of play", false, play, false, false, {"PlayButton", "YearBox"}},
+        {"steps of the date on the chart",
+         true,
+         twice("YearSlider", 199350, 199400),
+         false,
+         false,
+         {"YearBox"}},
+        {"steps of P", false, twice("PeriodSlider", 1690, 1700), true, true, period},
+        {"steps of R0 on the chart",
+         true,
+         twice("DistanceSlider", 850, 860),
+         false,
+         true,
+         {"DistanceBox", "TimingReadout"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window window;
+        window.AtTheTip();
+        window.Open();
+        if (c.Chart) {
+            window.Shell.IsCheckedBox("ChartSwitch") = true;
+            window.Logic.Run(Handler::ChartSwitchClick);
+        }
+        const double a = window.Logic.State().SemiMajorAxis;
+        const TimingValues readout = window.View().Scene().Readout().Values();
+        window.Shell.Position("ScrollBar2") += 40;
+        window.Shell.TextWrites = {};
+        c.Step(window);
+        EXPECT_EQ(window.Logic.State().SemiMajorAxis != a, c.ReadsElements);
+        EXPECT_EQ(window.View().Scene().Readout().Values() != readout, c.UpdatesReadout);
+        std::vector<std::string> written;
+        for (std::size_t k = 0; k < WindowControlCount; ++k) {
+            if (window.Shell.TextWrites[k] > 0)
+                written.emplace_back(Design(ControlId{static_cast<std::uint8_t>(k)}).Name);
+        }
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, c.Written);
+        EXPECT_TRUE(window.Shell.Errors.empty());
+    }
+}
+
+// Once each kind of step has run, and the texts have grown to their
+// length, no step of a slider, no play frame and no rest allocates,
+// through Form1's logic as a front-end runs it, on the sky and on the
+// chart.
+TEST(TimeViewLogic, StepsAndFramesAllocateNothing) {
+    Window window;
+    window.AtTheTip();
+    window.Open();
+    double ms = 0.0;
+    const auto steps = [&](std::int32_t by) {
+        window.Move("PeriodSlider", TimingTipPositions.Period + by);
+        window.Move("PeriastronTimeSlider", TimingTipPositions.PeriastronTime + by);
+        window.Move("DistanceSlider", TimingTipPositions.Distance + by);
+        window.Logic.OnRest();
+        window.Move("YearSlider", 200000 + by);
+        window.Logic.Run(Handler::PlayClick);
+        for (int k = 0; k < 5; ++k) window.Logic.OnFrame(ms += 16.7);
+        window.Logic.Run(Handler::PlayClick);
+    };
+    for (const bool chart : {false, true}) {
+        SCOPED_TRACE(chart ? "the chart" : "the sky");
+        window.Shell.IsCheckedBox("ChartSwitch") = chart;
+        window.Logic.Run(Handler::ChartSwitchClick);
+        window.Shell.Logging = true;
+        steps(3);
+        window.Shell.Logging = false;
+        const long before = testing::HeapAllocations();
+        for (std::int32_t by = -2; by <= 2; ++by) steps(by);
+        EXPECT_EQ(testing::HeapAllocations(), before);
+        EXPECT_TRUE(window.Shell.Errors.empty());
+    }
 }
 
 // The readout is said when the view opens and after the sliders rest, once

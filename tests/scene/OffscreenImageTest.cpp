@@ -167,5 +167,36 @@ TEST(CopyTo, ReportsEveryBlockWrittenSinceTheLastCopy) {
     }
 }
 
+// Only what was written since the last copy is reported, not all that was
+// drawn over the picture since it was last drawn: a small change after a
+// whole scene is a small comparison for the front-end.
+TEST(CopyTo, ReportsOnlyTheBlocksWrittenSinceTheLastCopy) {
+    struct Discard final : DrawingArea {
+        void ShowCopy(const OffscreenImage&) override {}
+    } area;
+    std::mt19937 random(7u);
+    const NoisePicture picture(800, 4, random);
+    OffscreenImage image(800, 4);
+    image.Draw(picture.View);
+    image.MoveTo(0, 1);
+    image.LineTo(799, 1);  // every block of row 1
+    image.CopyTo(area);
+    image.SetPixel(100, 1, Red);
+    image.MoveTo(300, 2);
+    image.LineTo(301, 2);
+    const std::int32_t shift = image.BlockShift();
+    const std::uint64_t expected[] = {0, std::uint64_t{1} << (100 >> shift),
+                                      std::uint64_t{1} << (300 >> shift), 0};
+    for (std::int32_t y = 0; y < 4; ++y)
+        EXPECT_EQ(image.BlocksChangedSinceCopy(y), expected[y]) << y;
+    // Drawn again, the picture restores what was drawn over it, and only
+    // that is reported.
+    image.CopyTo(area);
+    image.Draw(picture.View);
+    const std::int32_t blocks = (800 + (1 << shift) - 1) >> shift;
+    EXPECT_EQ(image.BlocksChangedSinceCopy(0), 0u);
+    EXPECT_EQ(image.BlocksChangedSinceCopy(1), ~std::uint64_t{0} >> (64 - blocks));
+}
+
 }  // namespace
 }  // namespace stern
