@@ -80,7 +80,8 @@ void DrawMovingMarks(OffscreenImage& image, const TimingOverlay& overlay, UnderM
 
 void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay,
                        UnderMovingMarks* under) {
-    // The scene draws its first line with the pen as it finds it.
+    // The scene's next redraw draws its first line with the pen it finds,
+    // which must not be the overlay's.
     const Colour pen = image.Pen.Color;
     image.Pen.Color = overlay::DatedLine;
     const std::size_t lines = std::min(overlay.Measured.size(), overlay.Dated.size());

@@ -77,9 +77,8 @@ class UnderMovingMarks {
 };
 
 // Draws the lines, the year marks, S2 and the square round the nearest
-// measurement, in that order, and leaves the pen's colour as it was; keeps
-// in `under`, where given, what lies beneath the last two. Allocates
-// nothing.
+// measurement, in that order, leaving the pen's colour as it was; keeps in
+// `under`, where given, what lies beneath the last two. Allocates nothing.
 void DrawTimingOverlay(OffscreenImage& image, const TimingOverlay& overlay,
                        UnderMovingMarks* under = nullptr);
 

@@ -37,8 +37,10 @@ struct TimeViewFixture {
 
 // Whatever Form1's two switches say, the sky shows the measured orbit the
 // lines start from and the model they end on: the first view's scene with
-// both switched on, the overlay's colours added, and one copy to the
-// drawing area, never one without the overlay; and again the same.
+// both switched on, the overlay's colours added, and one copy a redraw to
+// the drawing area, never one without the overlay. Drawn after another
+// state, only S2 and its square of the new date are left of the moving
+// marks, and the overlay's pen does not draw the next scene.
 TEST(TimeViewScene, AddsOnlyTheOverlayToTheFirstViewsSceneWithBothSwitchesOn) {
     for (const DisplaySwitches form1 :
          {DisplaySwitches{true, true}, DisplaySwitches{true, false}, DisplaySwitches{false, true},
@@ -48,20 +50,24 @@ TEST(TimeViewScene, AddsOnlyTheOverlayToTheFirstViewsSceneWithBothSwitchesOn) {
         TimeViewFixture f(SolutionPositions);
         f.Second.Window.Switches = form1;
         RedrawScene(f.First.Context);
+        f.View.Redraw(f.Second.Context, ComputeTiming({1700, 200100, 700}), 1999.0, f.Chart);
         f.View.Redraw(f.Second.Context, ComputeTiming(TimingTipPositions), 2002.3, f.Chart);
         const std::set<Colour> overlay = {timing_overlay::DatedLine, timing_overlay::YearMark,
                                           timing_overlay::Now};
-        int added = 0;
+        int added = 0, now = 0;
         for (int y = 0; y < 594; ++y) {
             for (int x = 0; x < 800; ++x) {
                 const Colour first = f.First.ShownPixel(x, y), second = f.Second.ShownPixel(x, y);
                 if (first == second) continue;
                 ++added;
+                now += second == timing_overlay::Now;
                 ASSERT_TRUE(overlay.count(second)) << x << ", " << y;
             }
         }
         EXPECT_GT(added, 100);
-        EXPECT_EQ(f.Second.Window.Copies, 1);
+        // S2's 13 pixels and the square's 32 at most.
+        EXPECT_LE(now, 13 + 32);
+        EXPECT_EQ(f.Second.Window.Copies, 2);
         // The same again draws the same, the scene's lines in their own colour.
         const std::vector<Colour> once = f.Second.Window.Shown;
         f.View.Redraw(f.Second.Context, ComputeTiming(TimingTipPositions), 2002.3, f.Chart);
