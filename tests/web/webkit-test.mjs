@@ -260,8 +260,9 @@ const cLocaleChecks = [
 // a key WebDriver sends: a segmentation fault or a corrupted heap inside
 // WebKit's own code, not in script, about once in a thousand key sequences,
 // also when the canvas's image is kept out of the module's memory.
-// WebDriver then reports an empty error. A check whose page crashed runs
-// again in a new page, at most twice; every other failure counts at once.
+// WebDriver then reports an empty error, and the session may be gone with
+// the page. A check whose page crashed runs again in a new browser, at most
+// twice; every other failure counts at once.
 const RunsAfterCrash = 2;
 
 const native = nativeRasters(options.native);
@@ -285,6 +286,9 @@ for (const [locale, checks, extra] of [['de_DE.UTF-8', germanChecks, {LOCPATH: l
             const crashed = browser.crashes() > crashes;
             if (crashed && run < RunsAfterCrash) {
               t.diagnostic(`WebKit's web process crashed (${error.name}), the check runs again`);
+              // The crash may have taken the session with it.
+              await browser.stop().catch(() => {});
+              browser = await launchWebKit(locale, extra);
               continue;
             }
             if (crashed) throw new Error(`the web process crashed: ${error.name} ${error.message}`, {cause: error});
