@@ -33,7 +33,9 @@ export async function launchWebKit(locale, extra = {}) {
   if (!process.env.DISPLAY) throw new Error('no display: run the WebKit tests under xvfb-run');
   const port = await freePort();
   const env = {...process.env, LANG: locale, LC_ALL: locale, LANGUAGE: '', ...extra};
-  const driverProcess = spawn(driverPath, [`--port=${port}`], {env, stdio: ['ignore', 'ignore', 'pipe']});
+  // A process group of its own, so that stopping it also stops a MiniBrowser
+  // left behind by a crashed session, which would hold the pipe open.
+  const driverProcess = spawn(driverPath, [`--port=${port}`], {env, detached: true, stdio: ['ignore', 'ignore', 'pipe']});
   let output = '';
   driverProcess.stderr.on('data', (data) => { output += data; });
   for (let k = 0; k < 100; ++k) {
@@ -55,9 +57,15 @@ export async function launchWebKit(locale, extra = {}) {
     crashes: () => (output.match(/WebProcess CRASHED/g) || []).length,
     async stop() {
       try {
-        await driver.quit();
+        // A session that died with its page may never answer.
+        await Promise.race([driver.quit(), sleep(5000)]);
       } finally {
-        driverProcess.kill();
+        try {
+          process.kill(-driverProcess.pid, 'SIGKILL');
+        } catch {
+          // already gone
+        }
+        driverProcess.stderr.destroy();
       }
       if (output.includes('CRITICAL')) console.log(output.slice(0, 500));
     },
